@@ -1,0 +1,479 @@
+// lesson-bench: speed and memory figures of the lesson programs, one line
+// per figure ("program figure value unit").
+//
+//   lesson-bench [--starts N] [--idle-seconds S] [--tour-runs R] [--tours DIR] [PROGRAM...]
+//   lesson-bench --idle-test [--idle-seconds S] [--limit PERCENT] [PROGRAM...]
+//
+// The window figures come from child processes (this executable again) that
+// run a program in the real window host on an Xvfb server of our own:
+//   startup     process start until the main menu's first frame was shown
+//               (median of --starts starts)
+//   step_*      from a key handed over until the program waits for the next
+//               key, over the program's tour (tools/tours/PROGRAM.keys),
+//               without Pause's frame delays; median and 99th percentile,
+//               headless (in this process, --tour-runs times) and in the window
+//   idle_cpu    CPU time while the main menu waits, % of one core
+//   peak_rss_window  highest RSS of the window process over the tour
+// --idle-test checks only idle_cpu and fails above --limit (default 5 %).
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/runtime/errors.h"
+#include "framework/runtime/headless_host.h"
+#include "framework/runtime/window_host.h"
+#include "tools/probe_host.h"
+#include "tools/program_table.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace lessons;
+
+const std::vector<std::string> kPrograms = {"palisteo", "quendral", "orvenna"};
+
+double NowSeconds() {
+  return std::chrono::duration<double>(SteadyClock::now().time_since_epoch()).count();
+}
+
+std::string Title(const std::string& program) {
+  std::string t = program;
+  if (!t.empty()) t[0] = static_cast<char>(t[0] - 'a' + 'A');
+  return t;
+}
+
+const char* EndName(RunEnd end) {
+  switch (end) {
+    case RunEnd::kFinished: return "finished";
+    case RunEnd::kClosed: return "closed";
+    case RunEnd::kError: return "error";
+  }
+  return "?";
+}
+
+// ---- child processes --------------------------------------------------------
+
+struct ChildResult {
+  bool ok = false;         // exited with status 0 in time
+  std::map<std::string, std::string> values;  // "name value" lines it printed
+};
+
+// Starts this executable with `args`, collects its "name value" lines.
+// `startedAt` is set just before the process is created.
+class Child {
+ public:
+  bool Start(const std::vector<std::string>& args, double& startedAt) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    std::vector<std::string> all = {"lesson-bench"};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    startedAt = NowSeconds();
+    int rc = posix_spawn(&pid_, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+      close(fds[0]);
+      return false;
+    }
+    out_ = fds[0];
+    return true;
+  }
+
+  ChildResult Finish(double timeoutSeconds) {
+    ChildResult r;
+    std::string text;
+    double deadline = NowSeconds() + timeoutSeconds;
+    char buf[4096];
+    while (true) {
+      int left = static_cast<int>((deadline - NowSeconds()) * 1000);
+      pollfd p{out_, POLLIN, 0};
+      if (left <= 0 || poll(&p, 1, left) <= 0) {
+        kill(pid_, SIGKILL);
+        break;
+      }
+      ssize_t n = read(out_, buf, sizeof buf);
+      if (n <= 0) break;
+      text.append(buf, static_cast<size_t>(n));
+    }
+    close(out_);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      std::string line = text.substr(start, end - start);
+      size_t blank = line.find(' ');
+      if (blank != std::string::npos) r.values[line.substr(0, blank)] = line.substr(blank + 1);
+      start = end + 1;
+    }
+    return r;
+  }
+
+ private:
+  pid_t pid_ = 0;
+  int out_ = -1;
+};
+
+// ---- an Xvfb server of our own ---------------------------------------------
+
+class Xvfb {
+ public:
+  ~Xvfb() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // Tries display numbers from a start that depends on our process id, so
+  // that parallel tests rarely meet; Xvfb reports the number when ready.
+  bool Start() {
+    int base = 200 + static_cast<int>(getpid() % 400);
+    for (int d = base; d < base + 40; ++d)
+      if (TryDisplay(d)) return true;
+    return false;
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  bool TryDisplay(int number) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    std::string name = ":" + std::to_string(number);
+    pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {  // the server goes when we go
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      dup2(fds[1], 3);
+      int null = open("/dev/null", O_WRONLY);
+      dup2(null, STDOUT_FILENO);
+      dup2(null, STDERR_FILENO);
+      execlp("Xvfb", "Xvfb", name.c_str(), "-displayfd", "3", "-screen", "0", "1920x1080x24",
+             "-nolisten", "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    std::string reply;
+    char buf[32];
+    pollfd p{fds[0], POLLIN, 0};
+    while (reply.find('\n') == std::string::npos && poll(&p, 1, 10000) > 0) {
+      ssize_t n = read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      reply.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    if (reply.find('\n') == std::string::npos) {  // busy display: Xvfb gave up
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+      return false;
+    }
+    pid_ = pid;
+    display_ = ":" + std::to_string(std::atoi(reply.c_str()));
+    return true;
+  }
+
+  pid_t pid_ = 0;
+  std::string display_;
+};
+
+// ---- what the children do ---------------------------------------------------
+
+// Runs `program` on `inner` (a headless or window host) through a probe that
+// `arm` sets up; `done` reads the probe after the run.
+RunResult RunProbed(const std::string& program, Host& inner,
+                    const std::function<void(ProbeHost&)>& arm,
+                    const std::function<void(ProbeHost&)>& done = {}) {
+  ProbeHost host(inner);
+  arm(host);
+  Runtime rt(host);
+  auto lesson = FindProgram(program)(rt);
+  RunResult result = RunProgram(*lesson);
+  if (done) done(host);
+  return result;
+}
+
+// Prints the time at which the main menu's first frame was shown, then ends.
+int ChildStartup(const std::string& program) {
+  WindowHost window(Title(program));
+  RunProbed(program, window, [](ProbeHost& host) {
+    host.UseInnerKeys();
+    host.ShowFrames(true);
+    host.onFirstShown = [] {
+      std::printf("shown %.9f\n", NowSeconds());
+      std::fflush(stdout);
+      throw WindowClosed{};
+    };
+  });
+  return 0;
+}
+
+// Prints the CPU time used while the main menu waits `seconds`, as % of one
+// core. The clock starts after the first frame was shown.
+int ChildIdle(const std::string& program, double seconds) {
+  WindowHost window(Title(program));
+  double cpu0 = 0, t0 = 0;
+  RunProbed(program, window, [&](ProbeHost& host) {
+    host.UseInnerKeys();
+    host.ShowFrames(true);
+    host.onFirstShown = [&] {
+      cpu0 = CpuSeconds();
+      t0 = NowSeconds();
+    };
+    host.onIdle = [&] {
+      double t = NowSeconds();
+      if (t - t0 < seconds) return;
+      std::printf("idle_cpu %.4f\n", 100.0 * (CpuSeconds() - cpu0) / (t - t0));
+      std::fflush(stdout);
+      throw WindowClosed{};
+    };
+    host.onKey = [](int) { throw WindowClosed{}; };  // a real key would spoil the figure
+  });
+  return 0;
+}
+
+struct TourFigures {
+  std::vector<double> steps;
+  RunEnd end = RunEnd::kClosed;
+  int keysHanded = 0;
+};
+
+// One run of a tour on `inner`; the figures are added to `f`.
+void RunTour(const std::string& program, Host& inner, const std::vector<int>& keys,
+             bool showFrames, TourFigures& f) {
+  RunResult r = RunProbed(
+      program, inner,
+      [&](ProbeHost& host) {
+        host.ScriptKeys(keys);
+        host.ShowFrames(showFrames);
+      },
+      [&](ProbeHost& host) {
+        f.steps.insert(f.steps.end(), host.StepSeconds().begin(), host.StepSeconds().end());
+        f.keysHanded = host.KeysHanded();
+      });
+  f.end = r.end;
+}
+
+void PrintTour(const TourFigures& f) {
+  std::printf("steps %zu\nmedian %.6f\np99 %.6f\nend %s\nhanded %d\n", f.steps.size(),
+              Percentile(f.steps, 50), Percentile(f.steps, 99), EndName(f.end), f.keysHanded);
+}
+
+// Runs the tour in the window host; prints its step figures and peak RSS.
+int ChildTour(const std::string& program, const std::string& tourFile) {
+  std::vector<int> keys;
+  if (!ReadKeyFile(tourFile, keys)) return 2;
+  TourFigures f;
+  {
+    WindowHost window(Title(program));
+    RunTour(program, window, keys, true, f);
+  }
+  PrintTour(f);
+  std::printf("peak_rss %.3f\n", PeakResidentMegabytes());
+  return 0;
+}
+
+int RunChild(int argc, char** argv) {
+  // lesson-bench --child startup|idle|tour PROGRAM [SECONDS|TOURFILE]
+  if (argc < 4 || !FindProgram(argv[3])) return 2;
+  std::string mode = argv[2], program = argv[3];
+  try {
+    if (mode == "startup") return ChildStartup(program);
+    if (mode == "idle" && argc > 4) return ChildIdle(program, std::atof(argv[4]));
+    if (mode == "tour" && argc > 4) return ChildTour(program, argv[4]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "lesson-bench: %s: %s\n", program.c_str(), e.what());
+    return 1;
+  }
+  return 2;
+}
+
+// ---- the figures ------------------------------------------------------------
+
+struct Options {
+  std::vector<std::string> programs;
+  int starts = 5;
+  double idleSeconds = 5;
+  int tourRuns = 3;
+  std::string tours = LESSONS_TOURS_DIR;
+  bool idleTest = false;
+  double limit = 5;
+};
+
+void Figure(const std::string& program, const char* name, double value, const char* unit) {
+  std::printf("%s %s %.3g %s\n", program.c_str(), name, value, unit);
+  std::fflush(stdout);
+}
+
+void Warn(const std::string& program, const std::string& what) {
+  std::fprintf(stderr, "lesson-bench: %s: %s\n", program.c_str(), what.c_str());
+}
+
+double Number(const ChildResult& r, const std::string& name) {
+  auto it = r.values.find(name);
+  return it == r.values.end() ? -1 : std::atof(it->second.c_str());
+}
+
+ChildResult RunChildProcess(const std::vector<std::string>& args, double timeout,
+                            double* startedAt = nullptr) {
+  Child child;
+  double t = 0;
+  if (!child.Start(args, t)) return {};
+  if (startedAt) *startedAt = t;
+  return child.Finish(timeout);
+}
+
+void CheckTourEnd(const std::string& program, const std::string& end, int handed, size_t keys) {
+  if (end != "finished" || handed != static_cast<int>(keys))
+    Warn(program, "the tour ended '" + end + "' after " + std::to_string(handed) + " of " +
+                      std::to_string(keys) + " keys; it no longer matches the program's menus");
+}
+
+void BenchProgram(const std::string& program, const Options& o) {
+  std::string tourFile = o.tours + "/" + program + ".keys";
+  std::vector<int> keys;
+  if (!ReadKeyFile(tourFile, keys)) Warn(program, "no tour " + tourFile);
+
+  // Start-up: median of several starts.
+  std::vector<double> starts;
+  for (int i = 0; i < o.starts; ++i) {
+    double startedAt = 0;
+    ChildResult r = RunChildProcess({"--child", "startup", program}, 60, &startedAt);
+    double shown = Number(r, "shown");
+    if (r.ok && shown > 0) starts.push_back(shown - startedAt);
+  }
+  if (starts.empty())
+    Warn(program, "the window never showed the main menu");
+  else
+    Figure(program, "startup", 1000 * Percentile(starts, 50), "ms");
+
+  // Steps over the tour, headless in this process.
+  if (!keys.empty()) {
+    TourFigures f;
+    for (int i = 0; i < o.tourRuns; ++i) {
+      HeadlessHost headless{HeadlessOptions{}};
+      RunTour(program, headless, keys, false, f);
+    }
+    CheckTourEnd(program, EndName(f.end), f.keysHanded, keys.size());
+    Figure(program, "tour_steps", static_cast<double>(keys.size()), "keys");
+    Figure(program, "step_median_headless", 1000 * Percentile(f.steps, 50), "ms");
+    Figure(program, "step_p99_headless", 1000 * Percentile(f.steps, 99), "ms");
+
+    // ... and in the window host, in a process of its own for its peak RSS.
+    ChildResult r = RunChildProcess({"--child", "tour", program, tourFile}, 600);
+    if (r.ok) {
+      CheckTourEnd(program, r.values["end"], static_cast<int>(Number(r, "handed")), keys.size());
+      Figure(program, "step_median_window", 1000 * Number(r, "median"), "ms");
+      Figure(program, "step_p99_window", 1000 * Number(r, "p99"), "ms");
+      Figure(program, "peak_rss_window", Number(r, "peak_rss"), "MB");
+    } else {
+      Warn(program, "the window tour failed");
+    }
+  }
+
+  // Idle CPU at the main menu.
+  ChildResult r = RunChildProcess(
+      {"--child", "idle", program, std::to_string(o.idleSeconds)}, o.idleSeconds + 60);
+  if (r.ok && Number(r, "idle_cpu") >= 0)
+    Figure(program, "idle_cpu", Number(r, "idle_cpu"), "%");
+  else
+    Warn(program, "the idle measurement failed");
+}
+
+// The idle test: every program waits at its main menu at the same time; each
+// must use less than `limit` % of one core.
+int IdleTest(const Options& o) {
+  std::vector<Child> children(o.programs.size());
+  for (size_t i = 0; i < o.programs.size(); ++i) {
+    double t = 0;
+    if (!children[i].Start({"--child", "idle", o.programs[i], std::to_string(o.idleSeconds)}, t)) {
+      Warn(o.programs[i], "cannot start");
+      return 1;
+    }
+  }
+  int failures = 0;
+  for (size_t i = 0; i < o.programs.size(); ++i) {
+    ChildResult r = children[i].Finish(o.idleSeconds + 60);
+    double cpu = Number(r, "idle_cpu");
+    if (!r.ok || cpu < 0) {
+      Warn(o.programs[i], "did not reach its main menu in the window");
+      ++failures;
+      continue;
+    }
+    bool ok = cpu < o.limit;
+    std::printf("%s idle_cpu %.3g %% (limit %g %%) %s\n", o.programs[i].c_str(), cpu, o.limit,
+                ok ? "ok" : "TOO HIGH");
+    if (!ok) ++failures;
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: lesson-bench [--starts N] [--idle-seconds S] [--tour-runs R] [--tours DIR] "
+               "[PROGRAM...]\n"
+               "       lesson-bench --idle-test [--idle-seconds S] [--limit PERCENT] [PROGRAM...]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--child") return RunChild(argc, argv);
+
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    bool hasValue = i + 1 < argc;
+    if (a == "--starts" && hasValue) {
+      o.starts = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--idle-seconds" && hasValue) {
+      o.idleSeconds = std::max(0.5, std::atof(argv[++i]));
+    } else if (a == "--tour-runs" && hasValue) {
+      o.tourRuns = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--tours" && hasValue) {
+      o.tours = argv[++i];
+    } else if (a == "--limit" && hasValue) {
+      o.limit = std::atof(argv[++i]);
+    } else if (a == "--idle-test") {
+      o.idleTest = true;
+    } else if (FindProgram(a)) {
+      o.programs.push_back(a);
+    } else {
+      return Usage();
+    }
+  }
+  if (o.programs.empty()) o.programs = kPrograms;
+
+  Xvfb xvfb;
+  if (!xvfb.Start()) {
+    std::fprintf(stderr, "lesson-bench: cannot start Xvfb\n");
+    return 1;
+  }
+  setenv("DISPLAY", xvfb.display().c_str(), 1);
+
+  if (o.idleTest) return IdleTest(o);
+  for (const auto& program : o.programs) BenchProgram(program, o);
+  return 0;
+}
