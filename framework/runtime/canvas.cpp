@@ -140,10 +140,11 @@ double Canvas::StrokeWidth(double width, int colour) const {
   return PaletteIndex(colour) == kColourWhite ? width + 2 / scale_ : width;
 }
 
-void Canvas::SetColour(int colour) {
+void Canvas::SetColour(int colour) { SetRgb(PaletteColour(colour)); }
+
+void Canvas::SetRgb(Rgb c) {
   assert(written_.Empty() && "Cairo draws only once it was told of the pixels written beside it");
   cairoDrew_ = true;
-  Rgb c = PaletteColour(colour);
   cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 
@@ -151,7 +152,7 @@ void Canvas::SetColour(int colour) {
 void Canvas::FillAndStroke(bool filled, int fillColour, int colour, double width,
                            cairo_line_join_t join) {
   if (filled) {
-    SetColour(fillColour);
+    SetRgb(PaletteFill(fillColour, colour));
     cairo_fill_preserve(cr_);
   }
   SetColour(colour);
@@ -259,6 +260,10 @@ void Canvas::Rectangle(double x1, double y1, double x2, double y2, int lineColou
                    static_cast<int>(std::ceil(std::max(top * scale_, 0.0))),
                    static_cast<int>(std::floor(std::min((left + w) * scale_, 1.0 * pixelWidth_))),
                    static_cast<int>(std::floor(std::min((top + h) * scale_, 1.0 * pixelHeight_)))};
+  // A tinted inside is not a palette colour: Cairo fills all of it.
+  const Rgb tint = PaletteFill(fillColour, lineColour), own = PaletteColour(fillColour);
+  const bool tinted = tint.r != own.r || tint.g != own.g || tint.b != own.b;
+  if (tinted) inside = {};
   const int fill = PaletteIndex(fillColour);
   if (filled && !inside.Empty()) FillPixels(inside, fill);
   // Cairo draws the border, and the fill's fringe outside `inside`: within
@@ -284,7 +289,7 @@ void Canvas::Rectangle(double x1, double y1, double x2, double y2, int lineColou
     cairo_clip(cr_);
     cairo_scale(cr_, scale_, scale_);
     cairo_rectangle(cr_, left, top, w, h);
-    SetColour(fillColour);
+    SetRgb(tint);
     cairo_fill_preserve(cr_);
     cairo_restore(cr_);
     FillAndStroke(false, 0, lineColour, width, CAIRO_LINE_JOIN_MITER);
@@ -328,7 +333,7 @@ bool Canvas::StampDisc(double x, double y, double rx, double ry, double width, i
   BeginWrite(r);
   MarkDirtyPixels(r);
   DotStamps::Paint({cairo_image_surface_get_data(surface_), Stride(), pixelWidth_, pixelHeight_}, placed,
-                   PaletteColour(fillColour), PaletteColour(colour));
+                   PaletteFill(fillColour, colour), PaletteColour(colour));
   return true;
 }
 
@@ -356,7 +361,7 @@ void Canvas::Circle(double x, double y, double radius, double aspect, double sta
     cairo_rectangle(cr_, x - reach, y - reach, 2 * reach, 2 * reach);
     cairo_clip(cr_);
     DotStamps::EllipsePath(cr_, x, y, rx, ry);
-    SetColour(fillColour);
+    SetRgb(PaletteFill(fillColour, colour));
     cairo_fill_preserve(cr_);
     cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
     DotStamps::StrokeCoverage(cr_, x, y, past, width);

@@ -142,6 +142,7 @@ class Canvas {
   double StrokeWidth(double width, int colour) const;
   // Sets Cairo's source colour: every figure Cairo draws starts here.
   void SetColour(int colour);
+  void SetRgb(Rgb c);
   void FillAndStroke(bool filled, int fillColour, int colour, double width, cairo_line_join_t join);
   // The pixels a figure may touch, of a box in logical units widened by
   // `margin`, clipped to the canvas.
