@@ -262,13 +262,14 @@ const LogLines& TourLog(const std::string& program) {
 //   key or a pause comes before the glyph is covered); not the lines the text
 //   took, nor erasing (drawing in colour 15) or what was erased before the
 //   glyph came;
-// - "reaches past its cell": a text on a box with a border or a coloured fill
-//   (a table cell, a text box) whose ink on the box reaches past its inner
-//   left or right edge.
+// - "touches its cell": a text on a box with a border or a coloured fill
+//   (a table cell, a text box) whose ink on the box comes nearer than 2 units
+//   to its inner left or right edge (or reaches past it).
 // A glyph in its ground's colour erases the glyphs under it; a glyph drawn
 // again on the same spot replaces the first.
 
 using Box = Canvas::Box;
+constexpr double kCellMargin = 4.75;  // white between a cell's text and its border (5 less rounding)
 Box Grow(Box b, double d) { return {b.x0 - d, b.y0 - d, b.x1 + d, b.y1 + d}; }
 bool Meet(const Box& a, const Box& b) {
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
@@ -446,10 +447,10 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
     for (size_t t = firstText; t < texts.size(); ++t) {
       const Text& text = texts[t];
       const Fill& c = text.cell;
-      const Box box = Grow(Bounds(c), -c.border / 2.0);
+      const Box box = Grow(Bounds(c), -c.border / 2.0 - kCellMargin);
       if (c.kind == Fill::kBox && (c.border || c.colour != 15) && !text.ink.Empty() &&
           (text.ink.x0 < box.x0 || text.ink.x1 > box.x1))
-        report(text, name(text) + " reaches past its cell " + At(c.x1, c.y1) + "-" +
+        report(text, name(text) + " touches its cell " + At(c.x1, c.y1) + "-" +
                          At(c.x2, c.y2) + ": ink from x " +
                          std::to_string(std::lround(text.ink.x0)) + " to " +
                          std::to_string(std::lround(text.ink.x1)));
@@ -680,8 +681,20 @@ TEST(Labels, ReportsTextsRunTogetherStruckOrWiderThanTheirCells) {
   b.L.LabelAt(400, 233, 0, "y=-ﾀ1/2ﾀx^2");
   f = faults();
   ASSERT_EQ(f.size(), 1u) << ::testing::PrintToString(f);
-  EXPECT_NE(f[0].find("\"0.02\" at (220, 233) reaches past its cell (220, 230)-(308, 280)"),
+  EXPECT_NE(f[0].find("\"0.02\" at (220, 233) touches its cell (220, 230)-(308, 280)"),
             std::string::npos)
+      << f[0];
+
+  // A cell's text keeps white to its border: an "8" set just inside it does
+  // not, one set ten units in does.
+  b.ClearLog();
+  FillBox(b.rt, 220, 230, 308, 280, 0, 15);
+  text(224, 233, "8");
+  FillBox(b.rt, 320, 230, 408, 280, 0, 15);
+  text(330, 233, "8");
+  f = faults();
+  ASSERT_EQ(f.size(), 1u) << ::testing::PrintToString(f);
+  EXPECT_NE(f[0].find("\"8\" at (224, 233) touches its cell (220, 230)-(308, 280)"), std::string::npos)
       << f[0];
 
   // A point may touch its own label (in its colour), not another.
