@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "framework/basic.h"
-#include "framework/figure.h"
-#include "framework/figure_setups.h"
-#include "framework/label_places.h"
+#include "framework/figure/core/figure.h"
+#include "framework/figure/core/setups.h"
+#include "framework/figure/core/label_places.h"
 #include "framework/lesson_kit.h"
+#include "framework/runtime/drawing.h"
 #include "framework/runtime/runtime.h"
 
 namespace lessons {
@@ -86,7 +87,7 @@ class Lesson {
   void LabelRunArrow();
   void LabelRiseArrow();
 
-  // ---- typed set-ups of the four figures (figure_setups.h) ----
+  // ---- typed set-ups of the four figures (framework/figure/core/setups.h) ----
   // Each sets the variables its struct names, then runs the routine:
   // DrawCoordinatePlane (and DrawDecimalAxisLabels), PlotLabelledPoint,
   // DrawFunctionGraph, DrawTextBox and DrawTextBoxAround.

@@ -175,12 +175,6 @@ void Runtime::DrawText(int window, int unused, Num x, Num y, const std::string& 
   Touch();
 }
 
-InkBox InkBox::Joined(const InkBox& o) const {
-  if (o.Empty()) return *this;
-  if (Empty()) return o;
-  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-}
-
 InkBox Runtime::TextInk(Num x, Num y, const std::string& text, int a, int b) {
   InkBox all;
   for (const Canvas::Box& g :

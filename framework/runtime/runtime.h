@@ -26,14 +26,6 @@ struct PolyPoint {
   bool relative = false;
 };
 
-// A rectangle of ink; empty when x1 <= x0.
-struct InkBox {
-  Num x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool Empty() const { return x1 <= x0 || y1 <= y0; }
-  // The box around both (an empty one adds nothing).
-  InkBox Joined(const InkBox& o) const;
-};
-
 // What a measured drawing would put down: the box around its ink, and the
 // box around its texts' cells (each character a*s or a*s/2 wide, b*s high,
 // as the typesetters advance) and its lines. Both hold every line and
