@@ -4,7 +4,7 @@
 // graph, a broken line through (0, 0), (3, 10), (9, 20) and (18, 30), one
 // point or segment per key.
 #include "applications/orvenna.h"
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 
 namespace lessons {
 

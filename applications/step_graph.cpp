@@ -1,7 +1,7 @@
 // Step graphs: each step a level segment between the circles that mark
 // whether its ends belong to it.
 #include "applications/orvenna.h"
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
 
 namespace lessons {

@@ -5,7 +5,7 @@
 // 10 cm in 6 minutes over two, the last 10 cm in 9 minutes over all three.
 // Every line and box is drawn at the pen width in force.
 #include "applications/orvenna.h"
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
 
 namespace lessons {

@@ -12,7 +12,7 @@
 
 #include "applications/orvenna.h"
 
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
 
 namespace lessons {

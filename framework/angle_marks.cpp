@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/lesson.h"
 
 namespace lessons {

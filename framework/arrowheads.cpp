@@ -3,7 +3,7 @@
 // at a vertex with the angle's label.
 #include <cmath>
 
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/lesson.h"
 
 namespace lessons {

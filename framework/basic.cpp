@@ -185,4 +185,10 @@ Num Val(std::string_view s) {
   return std::strtof(num.c_str(), nullptr);
 }
 
+InkBox InkBox::Joined(const InkBox& o) const {
+  if (o.Empty()) return *this;
+  if (Empty()) return o;
+  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
 }  // namespace lessons

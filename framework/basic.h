@@ -18,6 +18,14 @@ namespace lessons {
 
 using Num = float;
 
+// A rectangle of ink (of a text, a line, a label's ground); empty when x1 <= x0.
+struct InkBox {
+  Num x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  // The box around both (an empty one adds nothing).
+  InkBox Joined(const InkBox& o) const;
+};
+
 // ---- conversions -----------------------------------------------------------
 
 // Conversion of a number to an integer where one is needed (indices, colours,
@@ -109,6 +117,29 @@ class Array2 {
   int n1_, n2_;
   std::vector<T> items_;
 };
+
+// ---- loops -----------------------------------------------------------------
+
+// The body runs for k = from, from + step, from + 2 step, ... (summed in
+// single precision) and the end value is tested only after each pass, so the
+// body always runs once. `counter` is the program variable that names the loop index: it holds k
+// while the body runs and the first value past the end afterwards. The loop
+// keeps its own copy of k, so a routine called from the body may use the
+// same variable. A step of 0 or less, or one too small to change k, ends the
+// loop after the pass instead of running forever.
+template <typename Body>
+void CountedLoop(Num& counter, Num from, Num to, Num step, Body&& body) {
+  Num k = from;
+  for (;;) {
+    counter = k;
+    body(k);
+    Num next = k + step;
+    counter = next;
+    if (!(step > 0) || next == k) return;
+    k = next;
+    if (!(k <= to)) return;
+  }
+}
 
 using NumArray = Array1<Num>;
 using TextArray = Array1<std::string>;

@@ -1,6 +1,6 @@
 // Graph paper with a heavy line every fifth cell (or only its frame), and
 // closed polygons from the vertex table with labels at their vertices.
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/lesson.h"
 
 namespace lessons {

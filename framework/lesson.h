@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "framework/basic.h"
-#include "framework/figure.h"
-#include "framework/figure_setups.h"
-#include "framework/label_places.h"
+#include "framework/figure/core/figure.h"
+#include "framework/figure/core/setups.h"
+#include "framework/figure/core/label_places.h"
 #include "framework/lesson_kit.h"
+#include "framework/runtime/drawing.h"
 #include "framework/runtime/runtime.h"
 
 namespace lessons {
@@ -86,7 +87,7 @@ class Lesson {
   void LabelRunArrow();
   void LabelRiseArrow();
 
-  // ---- typed set-ups of the four figures (figure_setups.h) ----
+  // ---- typed set-ups of the four figures (framework/figure/core/setups.h) ----
   // Each sets the variables its struct names, then runs the routine:
   // DrawCoordinatePlane (and DrawDecimalAxisLabels), PlotLabelledPoint,
   // DrawFunctionGraph, DrawTextBox and DrawTextBoxAround.
@@ -192,6 +193,12 @@ class Lesson {
   // Both at once.
   Measured MeasureOf(const std::function<void()>& set);
   void OnGround(const std::function<void()>& set);
+  // Runs a text routine (PrintMathText, an axis number's draw) with its
+  // texts on a halo, white only kLabelHalo units around their ink, and the
+  // typesetter's signs on a white stroke as much wider: a label that stands
+  // over a line or a curve and still reads.
+  static constexpr Num kLabelHalo = 2;
+  void OnHalo(const std::function<void()>& draw);
   // PrintMathText of KKAI$ as a figure's label: at (DSM1, DSM2), or the
   // place near it that label_places.h chooses (for the label of part
   // `ownPart`, nearer to it than to any other part of its kind), on its ground.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/figure.h"
+#include "framework/figure/core/figure.h"
 #include "framework/lesson.h"
 
 namespace lessons {

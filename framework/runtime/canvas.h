@@ -86,8 +86,11 @@ class Canvas {
               int colour, double width, bool filled, int fillColour);
   // Text with the top-left corner of its first character cell at (x, y); (a,
   // b) is the size pair (see docs/runtime.md). Returns the pen x after it.
+  // With a halo, the glyphs' outlines are first stroked in colour 15 with a
+  // pen 2 * halo wide (the white reaches `halo` units out of the ink), then
+  // the glyphs are drawn on it as without.
   double Text(double x, double y, std::string_view text, int a, int b, int colour,
-              const FontSpec& font);
+              const FontSpec& font, double halo = 0);
   // A rectangle in logical units; empty when x1 <= x0.
   struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -26,14 +26,6 @@ struct PolyPoint {
   bool relative = false;
 };
 
-// A rectangle of ink; empty when x1 <= x0.
-struct InkBox {
-  Num x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool Empty() const { return x1 <= x0 || y1 <= y0; }
-  // The box around both (an empty one adds nothing).
-  InkBox Joined(const InkBox& o) const;
-};
-
 // What a measured drawing would put down: the box around its ink, and the
 // box around its texts' cells (each character a*s or a*s/2 wide, b*s high,
 // as the typesetters advance) and its lines. Both hold every line and
@@ -107,6 +99,10 @@ class Runtime {
   void SetFontItalic(int window, int flag);  // -1 on, 0 off
   void SetDrawWidth(int window, int width);
   int GetDrawWidth(int window) const;
+  // The halo DrawText puts under its glyphs from now on: white only just
+  // around their ink, `width` units out of their outlines (0: none). A text
+  // on a halo reads over a line that crosses it.
+  void SetTextHalo(int window, Num width);
 
   // ---- drawing ----
   // shape 0 line, 1 rectangle outline, 2 filled rectangle; relative 1 makes
@@ -160,6 +156,7 @@ class Runtime {
   Num FontSize() const { return fontSize_; }
   bool FontBold() const { return bold_; }
   bool FontItalic() const { return italic_; }
+  Num TextHalo() const { return halo_; }
 
  private:
   void Touch();  // called by each drawing operation: lets the host poll now and then
@@ -173,6 +170,7 @@ class Runtime {
   Num fontSize_ = 16;
   bool bold_ = false, italic_ = false;
   int width_ = 1;
+  Num halo_ = 0;
   uint32_t randomState_ = 1;
   unsigned drawCount_ = 0;
   Measured* measured_ = nullptr;  // set while measuring

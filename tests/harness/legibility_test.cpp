@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
 #include "framework/runtime/canvas.h"
 #include "framework/runtime/headless_host.h"

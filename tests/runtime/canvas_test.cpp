@@ -206,6 +206,39 @@ TEST(CanvasText, CharactersFillTheirCells) {
   }
 }
 
+// A text on a halo over a dark line: white only just around its ink, the
+// line whole a few units off the glyphs, and the glyphs as drawn without one.
+TEST(CanvasText, AHaloIsWhiteOnlyJustAroundTheInk) {
+  const FontSpec font = Font("ゴシック", 16, true);
+  auto pixel = [](Canvas& c, int x, int y) {
+    return *reinterpret_cast<const uint32_t*>(c.Pixels() + y * c.Stride() + x * 4) & 0xFFFFFF;
+  };
+  Canvas plain(1.0), halo(1.0);
+  for (Canvas* c : {&plain, &halo}) c->Rectangle(90, 90, 190, 160, 3, true, 3, 1);
+  plain.Text(100, 100, "-48", 3, 3, 13, font);
+  halo.Text(100, 100, "-48", 3, 3, 13, font, 2);
+  std::vector<std::pair<int, int>> ink;  // the pixels the glyphs cover whole
+  for (int y = 92; y < 158; ++y)
+    for (int x = 92; x < 188; ++x)
+      if (pixel(plain, x, y) == 0xDC2A2E) ink.emplace_back(x, y);
+  ASSERT_GT(ink.size(), 300u);
+  int near = 0, nearWhite = 0;
+  for (int y = 92; y < 158; ++y)
+    for (int x = 92; x < 188; ++x) {
+      double d = 1e9;
+      for (auto [ix, iy] : ink) d = std::min(d, std::hypot(x - ix, y - iy));
+      const uint32_t v = pixel(halo, x, y);
+      if (d == 0) {
+        EXPECT_EQ(v, 0xDC2A2Eu) << x << "," << y;  // the glyphs as without
+      } else if (d >= 1.5 && d <= 2.2) {
+        ++near, nearWhite += ((v >> 8) & 0xFF) > 0xC0;  // white, or ink's edge on white
+      } else if (d >= 5) {
+        EXPECT_EQ(v, 0x001E78u) << x << "," << y;  // the line untouched
+      }
+    }
+  EXPECT_GT(nearWhite, near * 95 / 100) << nearWhite << " of " << near;
+}
+
 TEST(Fonts, FacesLoadedAheadAreTheFacesUsed) {
   LoadFacesAhead();
   const Face& gothic = GetFace(FaceKind::kGothic, true, false);  // waits for the thread

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
-#include "framework/label_places.h"
+#include "framework/figure/core/label_places.h"
 #include "framework/lesson.h"
 
 namespace lessons {

@@ -1,5 +1,5 @@
 // What a figure carries, and how far its ink stands from a box.
-#include "framework/figure.h"
+#include "framework/figure/core/figure.h"
 
 #include <algorithm>
 #include <cmath>

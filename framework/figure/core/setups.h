@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "framework/basic.h"
-#include "framework/runtime/runtime.h"
 
 namespace lessons {
 
@@ -99,22 +98,6 @@ struct BoxSetup {
   int textColour = 0;  // YMOTO
   std::string text{};  // A$
   Num dx = 0, dy = 0;  // CCC2, CCC3: the text's extra offsets (TextBox only)
-};
-
-// Sets the pen width of window 0 for the life of the object and puts the
-// width it found back when it goes out of scope.
-class ScopedPenWidth {
- public:
-  ScopedPenWidth(Runtime& runtime, int width) : rt_(runtime), saved_(runtime.GetDrawWidth(0)) {
-    rt_.SetDrawWidth(0, width);
-  }
-  ~ScopedPenWidth() { rt_.SetDrawWidth(0, saved_); }
-  ScopedPenWidth(const ScopedPenWidth&) = delete;
-  ScopedPenWidth& operator=(const ScopedPenWidth&) = delete;
-
- private:
-  Runtime& rt_;
-  int saved_;
 };
 
 }  // namespace lessons

@@ -1,6 +1,6 @@
-// The typed set-ups of figure_setups.h: each sets the program variables its
+// The typed set-ups of core/setups.h: each sets the program variables its
 // routine reads, then runs it.
-#include "framework/figure_setups.h"
+#include "framework/figure/core/setups.h"
 
 #include <algorithm>
 #include <utility>

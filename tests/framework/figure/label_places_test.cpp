@@ -1,5 +1,5 @@
 // The placing unit on figures built by hand: one row per rule and per cost.
-#include "framework/label_places.h"
+#include "framework/figure/core/label_places.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "framework/basic.h"
-#include "framework/figure_setups.h"
-#include "framework/runtime/runtime.h"
+#include "framework/figure/core/setups.h"
 
 namespace lessons {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
 #include "framework/lesson.h"
 

@@ -23,7 +23,7 @@
 
 #include <vector>
 
-#include "framework/figure.h"
+#include "framework/figure/core/figure.h"
 
 namespace lessons {
 

@@ -1,6 +1,6 @@
 // Where a label of a figure stands: the places its kind allows, the rules
 // that rule places out, and the costs among the rest (label_places.h).
-#include "framework/label_places.h"
+#include "framework/figure/core/label_places.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
 #include "framework/lesson.h"
 

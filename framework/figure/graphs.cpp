@@ -3,7 +3,7 @@
 // ax + by = c as rows of small dots cut off at the plane's top and bottom.
 #include <algorithm>
 
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/lesson.h"
 
 namespace lessons {

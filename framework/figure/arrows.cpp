@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/figure_util.h"
+#include "framework/runtime/drawing.h"
 #include "framework/lesson.h"
 
 namespace lessons {
