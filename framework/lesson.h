@@ -56,6 +56,13 @@ class Lesson {
   void AskSubMenuChoice();
   void EraseSubMenuLine();
   void ShowPromptWaitKey();
+  // The prompt anchor (Y5, P) start-up sets; the number entry's field, wiped
+  // when it is read, from an anchor; the band at the foot of the screen
+  // where the prompts, the sub-menu line and the number entry are written
+  // and wiped (a figure's labels keep out of it).
+  static constexpr Num kPromptAnchorX = 1056, kPromptAnchorY = 648;
+  static InkBox EntryField(Num x, Num y);
+  static std::vector<InkBox> PromptBand();
   void AskNextStep();
   void WaitAnyKey();
   void ClearLessonArea();

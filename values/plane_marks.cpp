@@ -42,7 +42,7 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
     }
     const LabelPlace p = PlaceLabel(
         figure, {xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, Moved(c, dx, dy), kLoosePart, {}, {}});
-    if (p.broken == 0 && !crowded(p.ground)) {
+    if (p.Clear() && !crowded(p.ground)) {
       DSM1 += dx + p.offset.x;
       DSM2 += dy + p.offset.y;
       OnGround([&] { PrintMathText(); });

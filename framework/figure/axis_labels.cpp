@@ -98,7 +98,7 @@ void Lesson::DrawDecimalAxisLabels() {
     std::vector<std::pair<InkBox, InkBox>> all;  // cells, ink
     if (zeroBeside) {
       const auto [z, p] = zero(wide);
-      if (!p.broken)
+      if (p.Clear())
         all.push_back({Moved(z.cells, p.offset.x, p.offset.y), Moved(z.ink, p.offset.x, p.offset.y)});
     }
     for (const Label& l : xs) {
@@ -122,7 +122,7 @@ void Lesson::DrawDecimalAxisLabels() {
     WipeExactly(rt, zeroAt.x0, zeroAt.y0, zeroAt.x1, zeroAt.y1);
     const auto [z, p] = zero(wide);
     figure.zeroGround = {};
-    if (!p.broken) {
+    if (p.Clear()) {
       LabelGround(Moved(z.cells, p.offset.x, p.offset.y), Moved(z.ink, p.offset.x, p.offset.y));
       figure.zeroGround = figure.grounds.back();
       z.label.draw(p.offset.x, p.offset.y);

@@ -178,7 +178,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
   for (size_t i = 0; i < labels.size(); ++i) {
     const LabelPlace p = PlaceLabel(figure, {xAxis ? LabelKind::kXNumber : LabelKind::kYNumber,
                                              labels[i].cells, kLoosePart, {}, band, labels[i].ink});
-    if (p.broken) {
+    if (!p.Clear()) {
       const InkBox& c = labels[i].cells;
       leftOut.push_back(xAxis ? (c.x0 + c.x1) / 2 : (c.y0 + c.y1) / 2);
       continue;

@@ -155,7 +155,7 @@ void Lesson::DrawCoordinatePlane() {
   const LabelPlace zero = PlaceLabel(figure, {LabelKind::kOrigin, rt.TextCells(DSM1, DSM2, KKAI_s, 2, 1),
                                               kLoosePart, {}, {}, rt.TextInk(DSM1, DSM2, KKAI_s, 2, 1)});
   figure.zeroGround = {};
-  if (!zero.broken) {
+  if (zero.Clear()) {
     GroundedText(DSM1 + zero.offset.x, DSM2 + zero.offset.y, KKAI_s, 2, 1, CInt(YMOTO));
     figure.zeroGround = figure.grounds.back();
   }
