@@ -69,7 +69,6 @@ void Figure::Begin() {
   Figure next;
   next.area = area, next.texts = std::move(texts), next.pending = std::move(pending);
   next.prompts = std::move(prompts);
-  next.xNumbersFrom = xNumbersFrom;
   *this = std::move(next);
   drawn = true;
 }

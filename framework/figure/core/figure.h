@@ -89,10 +89,6 @@ struct Figure {
   // What the next plane will carry (its set-up's curves, lines, points and
   // arrows), taken when it is drawn.
   PlaneSetup pending;
-  // The ground of the origin's "0"; how far from the origin the plane's
-  // first x number stands.
-  InkBox zeroGround;
-  Num xNumbersFrom = 0;
   // The part a routine is drawing: the curve of DrawFunctionGraph, the arrow
   // of DrawArrow (kLoosePart: none), the point PlotLabelledPoint plotted
   // last; the run and rise of the last pair.

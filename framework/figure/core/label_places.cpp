@@ -60,7 +60,7 @@ void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   const Num furthest = std::max(Num(0), f.unit - kAxisClearance);
   // Along the x axis no nearer to its first number than three labels' height.
   const Num furthestX =
-      std::clamp(f.xNumbersFrom - 3 * (q.cells.y1 - q.cells.y0), Num(0), furthest);
+      std::clamp(q.xNumbersFrom - 3 * (q.cells.y1 - q.cells.y0), Num(0), furthest);
   const ScreenPoint quadrants[] = {{0, 0}, {0, my}, {mx, 0}, {mx, my}};
   // (From 4 units nearer the x axis, its ground short of it, for a row
   // below or above the axis too low for the "0" and its margin.)

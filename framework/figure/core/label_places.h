@@ -47,6 +47,10 @@ struct LabelQuery {
   // Its ink there (empty: its cells). What crosses its cells but not its
   // ink only crosses its margin.
   InkBox ink{};
+  // kOrigin: how far from the origin the x axis's first number stands (0:
+  // none is known); the "0" moves out along the axis no nearer to it than
+  // three labels' height.
+  Num xNumbersFrom = 0;
 };
 
 struct LabelPlace {

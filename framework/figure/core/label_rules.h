@@ -85,7 +85,8 @@ enum class Standing {
 
 struct LabelRecord {
   LabelKind kind = LabelKind::kFigure;
-  InkBox cells;  // where it stands (or would have stood)
+  InkBox cells;   // where it stands (or would have stood)
+  InkBox ground;  // its ground there
   Rules broken;  // the rules its place breaks
   Standing standing = Standing::kClear;
 };
