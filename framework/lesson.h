@@ -56,6 +56,13 @@ class Lesson {
   void AskSubMenuChoice();
   void EraseSubMenuLine();
   void ShowPromptWaitKey();
+  // The prompt anchor (Y5, P) start-up sets; the number entry's field, wiped
+  // when it is read, from an anchor; the band at the foot of the screen
+  // where the prompts, the sub-menu line and the number entry are written
+  // and wiped (a figure's labels keep out of it).
+  static constexpr Num kPromptAnchorX = 1056, kPromptAnchorY = 648;
+  static InkBox EntryField(Num x, Num y);
+  static std::vector<InkBox> PromptBand();
   void AskNextStep();
   void WaitAnyKey();
   void ClearLessonArea();
@@ -75,7 +82,9 @@ class Lesson {
   void RemoveMarkupMarks();
 
   // ---- figures: planes, graphs, points, arrows ----
-  void DrawCoordinatePlane();
+  // (xNumbersFrom: how far from the origin the x axis's first number
+  // stands, for the place of the "0"; 0: not known.)
+  void DrawCoordinatePlane(Num xNumbersFrom = 0);
   void DrawDecimalAxisLabels();
   void FormatDecimalLabel();
   void PlotLabelledPoint();
@@ -210,8 +219,15 @@ class Lesson {
     InkBox cells, ink;
     std::function<void(Num dx, Num dy)> draw;
   };
-  // The ground of the origin's "0" of the plane last drawn.
-  const InkBox& OriginLabelGround() const { return figure.zeroGround; }
+  // The ground of the origin's "0" of the plane last drawn (empty: it was
+  // left out).
+  InkBox OriginLabelGround() const;
+  // The place of a label of the figure, recorded with how it stands there:
+  // clear, or where it breaks a rule `ifBroken` (drawn so, or left out).
+  LabelPlace PlaceAndRecord(const LabelQuery& q, Standing ifBroken);
+  // The origin's "0" with these cells and ink at its own place: where it
+  // stands, recorded as the plane's "0" (in place of one placed before).
+  LabelPlace PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom = 0);
   // A number of an axis at (x, y) in the font in force, for PlaceAxisLabels.
   AxisLabel AxisText(Num x, Num y, const std::string& text, int a, int b);
   // Draws the numbers of one axis, each on its tick, on grounds joined into

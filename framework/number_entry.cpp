@@ -25,7 +25,8 @@ void Lesson::ReadNumberEntry() {
   DS2_s.clear();
   DrawPlainTextAt(*this, TATE - 48, GX2, 0, "入力");
   EditNumberKeys();
-  WipeSized(rt, Y5 - 48, P - 8, 240, 30);
+  const InkBox field = EntryField(Y5, P);
+  WipeSized(rt, field.x0, field.y0, field.x1 - field.x0, field.y1 - field.y0);
 }
 
 void Lesson::EditNumberKeys() {

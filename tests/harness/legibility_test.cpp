@@ -22,6 +22,7 @@
 
 #include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
+#include "framework/lesson.h"
 #include "framework/runtime/canvas.h"
 #include "framework/runtime/headless_host.h"
 #include "framework/runtime/palette.h"
@@ -215,7 +216,22 @@ std::vector<std::string> IllegibleGlyphs(const LogLines& log, const std::string&
   return faults;
 }
 
-LogLines ReplayTour(const std::string& program) {
+// A tour's log, and each label its figures drew at a place that breaks a
+// rule ("key 12: kLetter at (600, 150) breaks kCrossed"), as the figure
+// records it.
+struct Tour {
+  LogLines log;
+  std::vector<std::string> breaking;
+};
+
+std::string Standing(int key, const LabelRecord& r) {
+  static const char* const kinds[] = {"x number", "y number", "\"0\"", "letter", "figure label"};
+  return "key " + std::to_string(key) + ": " + kinds[static_cast<int>(r.kind)] + " at (" +
+         std::to_string(std::lround(r.cells.x0)) + ", " + std::to_string(std::lround(r.cells.y0)) + ") breaks " +
+         r.broken.Names();
+}
+
+Tour ReplayTour(const std::string& program) {
   std::vector<int> keys;
   EXPECT_TRUE(ReadKeyFile(std::string(LESSONS_TOURS_DIR) + "/" + program + ".keys", keys));
   HeadlessOptions options;
@@ -225,17 +241,35 @@ LogLines ReplayTour(const std::string& program) {
   host.ScriptKeys(keys);
   Runtime rt(host);
   auto lesson = FindProgram(program)(rt);
+  // At every wait, the labels recorded since the last (a record that is no
+  // longer the one seen last there: the figure began anew).
+  Tour tour;
+  size_t seen = 0;
+  LabelRecord last;
+  host.onWait = [&] {
+    const std::vector<LabelRecord>& labels = lesson->figure.labels;
+    auto same = [](const LabelRecord& a, const LabelRecord& b) {
+      return a.kind == b.kind && a.cells.x0 == b.cells.x0 && a.cells.y0 == b.cells.y0 && a.broken == b.broken;
+    };
+    if (seen > labels.size() || (seen > 0 && !same(labels[seen - 1], last))) seen = 0;
+    for (; seen < labels.size(); ++seen)
+      if (labels[seen].standing == lessons::Standing::kBreaking)
+        tour.breaking.push_back(Standing(host.KeysHanded(), labels[seen]));
+    if (seen > 0) last = labels[seen - 1];
+  };
   RunProgram(*lesson);
-  return headless.LogLines();
+  tour.log = headless.LogLines();
+  return tour;
 }
 
 // Each tour is replayed once for all the checks.
-const LogLines& TourLog(const std::string& program) {
-  static std::map<std::string, LogLines> logs;
-  auto it = logs.find(program);
-  if (it == logs.end()) it = logs.emplace(program, ReplayTour(program)).first;
+const Tour& TourOf(const std::string& program) {
+  static std::map<std::string, Tour> tours;
+  auto it = tours.find(program);
+  if (it == tours.end()) it = tours.emplace(program, ReplayTour(program)).first;
   return it->second;
 }
+const LogLines& TourLog(const std::string& program) { return TourOf(program).log; }
 
 // ---- Every text reads as itself -------------------------------------------
 //
@@ -1333,6 +1367,15 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   wipe();
   for (std::string& fault : PlaneFaults(log, program, canvas)) faults.push_back(std::move(fault));
   return faults;
+}
+
+// No figure label of a tour stands where it breaks a rule of the placing
+// unit (label_rules.h), as its figure records it.
+TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
+  for (std::string program : {"palisteo", "quendral", "orvenna"}) {
+    const std::vector<std::string>& breaking = TourOf(program).breaking;
+    EXPECT_TRUE(breaking.empty()) << program << ": " << ::testing::PrintToString(breaking);
+  }
 }
 
 TEST(Figures, EveryFigureOfEveryTourReadsWhole) {

@@ -68,9 +68,15 @@ Num StrokeBoxDistance(const FigureStroke& s, const InkBox& b, Num limit) {
 void Figure::Begin() {
   Figure next;
   next.area = area, next.texts = std::move(texts), next.pending = std::move(pending);
-  next.xNumbersFrom = xNumbersFrom;
+  next.prompts = std::move(prompts);
   *this = std::move(next);
   drawn = true;
+}
+
+void Figure::Clear() {
+  Figure next;
+  next.prompts = std::move(prompts);
+  *this = std::move(next);
 }
 
 void Figure::Wiped(const InkBox& box) {

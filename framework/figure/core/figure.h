@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/basic.h"
+#include "framework/figure/core/label_rules.h"
 #include "framework/figure/core/setups.h"
 
 namespace lessons {
@@ -31,6 +32,9 @@ enum class PartKind { kCurve, kArrow, kPoint };
 inline constexpr Num kLabelMargin = 4;
 // The width of the axes.
 inline constexpr Num kAxisWidth = 4;
+// How far a label's cells stand from the middle of an axis so that its
+// margin clears the axis's ink and the unit the canvas widens it by.
+inline constexpr Num kAxisClearance = kAxisWidth / 2 + 1 + kLabelMargin;
 // How near a ground comes to a line `width` wide along `middle`, as the
 // canvas lays both on pixels at scale 1: an odd width has its middle pixel
 // at `middle`, an even one its middle between pixels. A ground is wiped
@@ -70,6 +74,7 @@ struct Figure {
   Num xFrom = 0, xTo = 0, yFrom = 0, yTo = 0;
   std::vector<FigureStroke> strokes;
   std::vector<InkBox> grounds;     // its labels' grounds
+  std::vector<LabelRecord> labels; // how each of its labels stands, in the order placed
   std::vector<PartKind> parts;     // by part number
   std::vector<GraphSetup> curves;  // the set-up of each curve part (others: unused)
 
@@ -78,14 +83,12 @@ struct Figure {
   // and table cells written on it (labels keep clear of them).
   InkBox area;
   std::vector<InkBox> texts;
+  // Of every screen: the band where the prompts are written and wiped.
+  std::vector<InkBox> prompts;
 
   // What the next plane will carry (its set-up's curves, lines, points and
   // arrows), taken when it is drawn.
   PlaneSetup pending;
-  // The ground of the origin's "0"; how far from the origin the plane's
-  // first x number stands.
-  InkBox zeroGround;
-  Num xNumbersFrom = 0;
   // The part a routine is drawing: the curve of DrawFunctionGraph, the arrow
   // of DrawArrow (kLoosePart: none), the point PlotLabelledPoint plotted
   // last; the run and rise of the last pair.
@@ -98,7 +101,7 @@ struct Figure {
   // A new plane on the same screen.
   void Begin();
   // The screen wiped: nothing of it is kept.
-  void Clear() { *this = Figure{}; }
+  void Clear();
   // A rectangle wiped: the texts and grounds inside it go.
   void Wiped(const InkBox& box);
   // A new part of this kind: its number.
