@@ -331,7 +331,7 @@ void Canvas::Polyline(const std::vector<Point>& points, int colour, double width
 // position within the pixel grid (to an eighth of a pixel), then painted in
 // their colours through the masks, fill first, as Circle draws them; that
 // costs a small part of filling and stroking the path (the dots of a traced
-// curve, an entry's cursor dot drawn and erased at every poll). False when
+// curve, an entry's cursor dot). False when
 // the disc is too large to stamp.
 bool Canvas::StampDisc(double x, double y, double rx, double ry, double width, int colour,
                        int fillColour) {

@@ -191,10 +191,9 @@ class Canvas {
         : kind(kind), filled(filled), colour(colour), fillColour(fillColour) {
       std::copy(values.begin(), values.end(), v);
     }
-    bool operator==(const Drawn& o) const;
   };
-  // Keeps a drawing call (not while redrawing): drops what a filled
-  // rectangle covers wholly, and an exact repeat of the last two calls.
+  // Keeps a drawing call (not while redrawing), and drops what a filled
+  // rectangle covers wholly.
   void Record(Drawn drawn);
   static Box Reach(const Drawn& drawn);
   void Replay(const Drawn& drawn);

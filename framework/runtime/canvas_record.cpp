@@ -21,15 +21,6 @@ constexpr double kFringe = 4 / Canvas::kLeastRedrawScale;
 
 }  // namespace
 
-bool Canvas::Drawn::operator==(const Drawn& o) const {
-  return kind == o.kind && filled == o.filled && colour == o.colour && fillColour == o.fillColour && a == o.a &&
-         b == o.b && std::equal(std::begin(v), std::end(v), std::begin(o.v)) &&
-         std::equal(points.begin(), points.end(), o.points.begin(), o.points.end(),
-                    [](const Point& p, const Point& q) { return p.x == q.x && p.y == q.y; }) &&
-         text == o.text && font.face == o.font.face && font.size == o.font.size && font.bold == o.font.bold &&
-         font.italic == o.font.italic;
-}
-
 // The box that holds every pixel a call may touch at any scale down to the
 // least.
 Canvas::Box Canvas::Reach(const Drawn& d) {
@@ -68,13 +59,6 @@ void Canvas::Record(Drawn drawn) {
     recordGivenUp_ = true;
     record_.clear();
     record_.shrink_to_fit();
-    return;
-  }
-  // A figure drawn and erased again at every poll (an entry's cursor dot)
-  // leaves the picture as the first pair left it: X Y X Y is kept as X Y.
-  const size_t n = record_.size();
-  if (n >= 3 && drawn == record_[n - 2] && record_[n - 1] == record_[n - 3]) {
-    record_.pop_back();
     return;
   }
   // A filled rectangle writes every pixel well inside it at every scale:

@@ -435,7 +435,7 @@ void WindowHost::Pause(Canvas& canvas, int n) {
 
 // A long drawing (one that does not wait for keys or pause) is shown as it
 // goes; a program that waits is shown when it waits, so that what it draws
-// between two polls (the entry's cursor dot, erased and drawn again) is
+// between two polls (a figure erased and drawn again) is
 // never shown half done.
 void WindowHost::Poll(Canvas& canvas) {
   impl_->justWaited = false;

@@ -83,26 +83,5 @@ TEST(Redraw, DrawnAgainAtAnotherScaleIsThePictureDrawnThere) {
   }
 }
 
-// An entry's cursor dot, drawn and erased at every poll, is kept once.
-TEST(Redraw, ADotDrawnAndErasedAtEveryPollIsKeptOnce) {
-  auto draw = [](Canvas& c, int polls) {
-    c.Text(100, 100, "入力", 2, 2, 0, FontSpec{});
-    for (int i = 0; i < polls; ++i) {
-      c.Circle(168, 108, 4, 1, 0, 0, 5, 1, true, 5);
-      c.Circle(168, 108, 4, 1, 0, 0, 15, 1, true, 15);
-    }
-    c.Circle(168, 108, 4, 1, 0, 0, 5, 1, true, 5);
-  };
-  Canvas polled(1), fresh(1.5);
-  draw(polled, 1000);
-  draw(fresh, 1000);
-  EXPECT_LE(polled.Recorded(), 4u);
-  const std::vector<unsigned char> drawn = PixelsOf(polled);
-  polled.Redraw(1.5, {});
-  EXPECT_EQ(PixelsApart(PixelsOf(polled), PixelsOf(fresh)), 0);
-  polled.Redraw(1, {});
-  EXPECT_EQ(PixelsApart(PixelsOf(polled), drawn), 0);
-}
-
 }  // namespace
 }  // namespace lessons
