@@ -61,11 +61,18 @@ void Canvas::Record(Drawn drawn) {
     record_.shrink_to_fit();
     return;
   }
-  // A filled rectangle writes every pixel well inside it at every scale:
-  // what lies wholly there is gone for good (a wipe).
+  // A filled rectangle writes every pixel well inside it at every scale,
+  // and up to the canvas's edge where its side lies on or past it (its
+  // border, whole pixels on the pixel grid, covers the last ones): what
+  // lies wholly there is gone for good (a wipe).
   if (drawn.kind == Drawn::Kind::kRectangle && drawn.filled) {
-    const double x0 = std::min(drawn.v[0], drawn.v[2]) + kFringe, x1 = std::max(drawn.v[0], drawn.v[2]) - kFringe;
-    const double y0 = std::min(drawn.v[1], drawn.v[3]) + kFringe, y1 = std::max(drawn.v[1], drawn.v[3]) - kFringe;
+    auto inner = [](double a, double b, double edge, double& lo, double& hi) {
+      lo = std::min(a, b) <= 0 ? -kFar : std::min(a, b) + kFringe;
+      hi = std::max(a, b) >= edge ? kFar : std::max(a, b) - kFringe;
+    };
+    double x0, x1, y0, y1;
+    inner(drawn.v[0], drawn.v[2], kWidth, x0, x1);
+    inner(drawn.v[1], drawn.v[3], kHeight, y0, y1);
     std::erase_if(record_, [&](const Drawn& d) {
       return d.reach.x0 >= x0 && d.reach.x1 <= x1 && d.reach.y0 >= y0 && d.reach.y1 <= y1;
     });
