@@ -1,7 +1,7 @@
 // The record of what was drawn since the last clear, and drawing it again at
 // another scale: a window whose size changed gets its picture drawn straight
 // at the scale that fits it, as a canvas made at that scale would have drawn
-// it, never resampled.
+// it, rather than resampled.
 #include <algorithm>
 #include <cmath>
 #include <utility>
