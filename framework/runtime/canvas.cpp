@@ -2,6 +2,8 @@
 // memory (its own or a host's), Cairo's view of it, lines, boxes, polylines
 // and circles (small filled discs stamped), the fills of one colour, and the
 // damage and pixels a host takes. Text is canvas_text.cpp's.
+#include <utility>
+
 #include "framework/runtime/canvas.h"
 
 #include <algorithm>
@@ -212,6 +214,11 @@ void Canvas::FillPixels(PixelRect box, int colour) {
 // first ClearScreen on the new white canvas) is left as it is.
 void Canvas::Clear(int colour) {
   int index = PaletteIndex(colour);
+  if (!redrawing_) {
+    record_.clear();
+    recordBase_ = index;
+    recordGivenUp_ = false;
+  }
   if (uniform_ == index) return;
   FillPixels({0, 0, pixelWidth_, pixelHeight_}, index);
   uniform_ = index;
@@ -229,6 +236,7 @@ static double Snap(double v, double width, double scale) {
 
 void Canvas::Line(double x1, double y1, double x2, double y2, int colour, double width) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+  Record({Drawn::Kind::kLine, colour, false, 0, {x1, y1, x2, y2, width}});
   TellCairo();
   if (!ClipFar(x1, y1, x2, y2)) return;
   width = StrokeWidth(width, colour);
@@ -245,6 +253,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, int colour, double
 void Canvas::Rectangle(double x1, double y1, double x2, double y2, int lineColour, bool filled,
                        int fillColour, double width) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+  Record({Drawn::Kind::kRectangle, lineColour, filled, fillColour, {x1, y1, x2, y2, width}});
   TellCairo();
   x1 = ClampFar(x1), y1 = ClampFar(y1), x2 = ClampFar(x2), y2 = ClampFar(y2);
   // Whole device pixels wide, on pixel edges: a box and the wipe over it
@@ -304,6 +313,11 @@ void Canvas::Polyline(const std::vector<Point>& points, int colour, double width
   if (points.empty()) return;
   for (const auto& p : points)
     if (!Finite(p.x) || !Finite(p.y)) return;
+  if (!redrawing_) {
+    Drawn line(Drawn::Kind::kPolyline, colour, filled, fillColour, {width});
+    line.points = points;
+    Record(std::move(line));
+  }
   TellCairo();
   width = StrokeWidth(width, colour);
   double x0 = ClampFar(points[0].x), y0 = ClampFar(points[0].y), x1 = x0, y1 = y0;
@@ -322,7 +336,7 @@ void Canvas::Polyline(const std::vector<Point>& points, int colour, double width
 // position within the pixel grid (to an eighth of a pixel), then painted in
 // their colours through the masks, fill first, as Circle draws them; that
 // costs a small part of filling and stroking the path (the dots of a traced
-// curve, an entry's cursor dot drawn and erased at every poll). False when
+// curve, an entry's cursor dot). False when
 // the disc is too large to stamp.
 bool Canvas::StampDisc(double x, double y, double rx, double ry, double width, int colour,
                        int fillColour) {
@@ -342,6 +356,7 @@ void Canvas::Circle(double x, double y, double radius, double aspect, double sta
   if (!Finite(x) || !Finite(y) || !Finite(radius) || !Finite(start) || !Finite(end)) return;
   radius = std::fabs(radius);
   if (std::fabs(x) > kFar || std::fabs(y) > kFar || radius > kFar) return;
+  Record({Drawn::Kind::kCircle, colour, filled, fillColour, {x, y, radius, aspect, start, end, width}});
   double rx = radius, ry = radius;
   if (Finite(aspect) && aspect > 0) {
     if (aspect < 1) ry = radius * aspect;

@@ -1,6 +1,8 @@
 // The canvas's text: placing each character of a text in its face (or in a
 // Gothic cell when the face lacks it), and with that drawing the text,
 // measuring how far it moves the pen and where its ink lies.
+#include <utility>
+
 #include "framework/runtime/canvas.h"
 
 #include <algorithm>
@@ -109,6 +111,11 @@ double Canvas::Text(double x, double y, std::string_view text, int a, int b, int
   const double pen = glyphs(false);
   MarkDirty(x, y, pen, y + cellHeight, 0.5 * cellHeight + 2 + halo);
   cairo_new_path(cr_);
+  if (!redrawing_) {
+    Drawn drawn(Drawn::Kind::kText, colour, false, 0, {x, y, pen});
+    drawn.a = a, drawn.b = b, drawn.text = text, drawn.font = font;
+    Record(std::move(drawn));
+  }
   return pen;
 }
 
