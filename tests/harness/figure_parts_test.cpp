@@ -1,15 +1,13 @@
-// Each part a plane declares is drawn on it, and each part drawn on a plane
-// that declares parts is one of them: over the three tours, and on planted
-// screens that break it.
+// A planted screen that draws a part its plane did not declare, or declares
+// one it never draws, is told (the tours are checked in tour_test.cpp); a
+// wipe that leaves the plane keeps its record.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "framework/runtime/headless_host.h"
 #include "tests/support/bench.h"
-#include "tools/probe_host.h"
-#include "tools/program_table.h"
 
 namespace lessons {
 namespace {
@@ -18,22 +16,6 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& l : lines) out += l + "\n";
   return out;
-}
-
-TEST(FigureParts, EveryPlaneOfTheToursDrawsWhatItDeclaresAndNothingElse) {
-  for (std::string program : {"palisteo", "quendral", "orvenna"}) {
-    SCOPED_TRACE(program);
-    std::vector<int> keys;
-    ASSERT_TRUE(ReadKeyFile(std::string(LESSONS_TOURS_DIR) + "/" + program + ".keys", keys));
-    HeadlessHost headless{HeadlessOptions{}};
-    ProbeHost host(headless);
-    host.ScriptKeys(keys);
-    Runtime rt(host);
-    auto lesson = FindProgram(program)(rt);
-    ASSERT_EQ(RunProgram(*lesson).end, RunEnd::kFinished);
-    const std::vector<std::string> unmatched = lesson->figure.Unmatched();
-    EXPECT_TRUE(unmatched.empty()) << Joined(unmatched);
-  }
 }
 
 TEST(FigureParts, APlantedScreenThatBreaksItIsTold) {
