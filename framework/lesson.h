@@ -57,6 +57,13 @@ class Lesson {
   void AskSubMenuChoice();
   void EraseSubMenuLine();
   void ShowPromptWaitKey();
+  // The prompt anchor (Y5, P) start-up sets; the number entry's field, wiped
+  // when it is read, from an anchor; the band at the foot of the screen
+  // where the prompts, the sub-menu line and the number entry are written
+  // and wiped (a figure's labels keep out of it).
+  static constexpr Num kPromptAnchorX = 1056, kPromptAnchorY = 648;
+  static InkBox EntryField(Num x, Num y);
+  static std::vector<InkBox> PromptBand();
   void AskNextStep();
   void WaitAnyKey();
   void ClearLessonArea();
@@ -76,7 +83,9 @@ class Lesson {
   void RemoveMarkupMarks();
 
   // ---- figures: planes, graphs, points, arrows ----
-  void DrawCoordinatePlane();
+  // (xNumbersFrom: how far from the origin the x axis's first number
+  // stands, for the place of the "0"; 0: not known.)
+  void DrawCoordinatePlane(Num xNumbersFrom = 0);
   void DrawDecimalAxisLabels();
   void FormatDecimalLabel();
   void PlotLabelledPoint();
@@ -202,6 +211,12 @@ class Lesson {
   // Both at once.
   Measured MeasureOf(const std::function<void()>& set);
   void OnGround(const std::function<void()>& set);
+  // Runs a text routine (PrintMathText, an axis number's draw) with its
+  // texts on a halo, white only kLabelHalo units around their ink, and the
+  // typesetter's signs on a white stroke as much wider: a label that stands
+  // over a line or a curve and still reads.
+  static constexpr Num kLabelHalo = 2;
+  void OnHalo(const std::function<void()>& draw);
   // PrintMathText of KKAI$ as a figure's label: at (DSM1, DSM2), or the
   // place near it that label_places.h chooses (for the label of part
   // `ownPart`, nearer to it than to any other part of its kind), on its ground.
@@ -213,8 +228,15 @@ class Lesson {
     InkBox cells, ink;
     std::function<void(Num dx, Num dy)> draw;
   };
-  // The ground of the origin's "0" of the plane last drawn.
-  const InkBox& OriginLabelGround() const { return figure.zeroGround; }
+  // The ground of the origin's "0" of the plane last drawn (empty: it was
+  // left out).
+  InkBox OriginLabelGround() const;
+  // The place of a label of the figure, recorded with how it stands there:
+  // clear, or where it breaks a rule `ifBroken` (drawn so, or left out).
+  LabelPlace PlaceAndRecord(const LabelQuery& q, Standing ifBroken);
+  // The origin's "0" with these cells and ink at its own place: where it
+  // stands, recorded as the plane's "0" (in place of one placed before).
+  LabelPlace PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom = 0);
   // A number of an axis at (x, y) in the font in force, for PlaceAxisLabels.
   AxisLabel AxisText(Num x, Num y, const std::string& text, int a, int b);
   // Draws the numbers of one axis, each on its tick, on grounds joined into

@@ -51,20 +51,31 @@ void Lesson::DrawMathGlyphs() {
     rt.DrawText(0, 0, TA6 + dx * q, lineTop + dy, XTAKE_s, CInt(8 * a * q), 8 * b, colour);
     rt.SetFontSize(0, size);
   };
+  // A stroke of a sign, drawn by `draw` in a colour: on a text halo, first
+  // in white, as much wider on each side as the halo.
+  auto onHalo = [&](const auto& draw) {
+    const int halo = CInt(rt.TextHalo()), width = rt.GetDrawWidth(0);
+    if (halo > 0) {
+      rt.SetDrawWidth(0, width + 2 * halo);
+      draw(15);
+      rt.SetDrawWidth(0, width);
+    }
+    draw(colour);
+  };
   // A stroke from (dx, dy) off the glyph pen, second point relative.
   auto stroke = [&](Num dx, Num dy, Num rx, Num ry) {
-    rt.DrawLine(0, 0, TA6 + dx * q, lineTop + dy, 1, rx * q, ry, -1, colour, 0, colour, -1, 7);
+    onHalo([&](int c) { rt.DrawLine(0, 0, TA6 + dx * q, lineTop + dy, 1, rx * q, ry, -1, c, 0, c, -1, 7); });
   };
   auto sign = [&](std::vector<PolyPoint> points) {
     for (auto& p : points) {
       p.x = TA6 + p.x * q;
       p.y += lineTop;
     }
-    rt.DrawPolyline(0, points, colour, 0, colour);
+    onHalo([&](int c) { rt.DrawPolyline(0, points, c, 0, c); });
   };
   auto overline = [&](Num dy) {
     rt.SetDrawWidth(0, 3);
-    rt.DrawLine(0, 0, AY, lineTop + dy, 0, TA6, lineTop + dy, -1, colour, 0, colour, -1, 7);
+    onHalo([&](int c) { rt.DrawLine(0, 0, AY, lineTop + dy, 0, TA6, lineTop + dy, -1, c, 0, c, -1, 7); });
     rt.SetDrawWidth(0, 3);
   };
 
@@ -238,6 +249,16 @@ void Lesson::DrawMathGlyphs() {
   DSM2 = lineTop;
   rt.SetFontBold(0, 0);
   rt.SetDrawWidth(0, CInt(YI3));
+}
+
+void Lesson::OnHalo(const std::function<void()>& draw) {
+  struct Restore {
+    Runtime& rt;
+    Num outer;
+    ~Restore() { rt.SetTextHalo(0, outer); }
+  } restore{rt, rt.TextHalo()};
+  rt.SetTextHalo(0, kLabelHalo);
+  draw();
 }
 
 }  // namespace lessons

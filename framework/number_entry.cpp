@@ -25,17 +25,18 @@ void Lesson::ReadNumberEntry() {
   DS2_s.clear();
   DrawPlainTextAt(*this, TATE - 48, GX2, 0, "入力");
   EditNumberKeys();
-  WipeSized(rt, Y5 - 48, P - 8, 240, 30);
+  const InkBox field = EntryField(Y5, P);
+  WipeSized(rt, field.x0, field.y0, field.x1 - field.x0, field.y1 - field.y0);
 }
 
 void Lesson::EditNumberKeys() {
   while (true) {
     DrawCursorDot(rt, TATE, GX2, kEchoColour);
-    GGY_s = rt.ReadKey(0);
-    if (GGY_s.empty()) {
-      DrawCursorDot(rt, TATE, GX2, kBackground);
-      continue;
-    }
+    // The dot stays while no key waits: erased and drawn again at every
+    // poll, its antialiased rim would darken a little each time.
+    do {
+      GGY_s = rt.ReadKey(0);
+    } while (GGY_s.empty());
     if (GGY_s == Chr(kKeyBackspace) || GGY_s == Chr(kKeyClear) || Len(DS2_s) > kMaxEntryChars) {
       WipeSized(rt, Y5, P - 8, 192, 30);
       DS2_s.clear();

@@ -6,7 +6,9 @@
 
 namespace lessons {
 
-Lesson::Lesson(Runtime& runtime, std::string title) : rt(runtime), title_(std::move(title)) {}
+Lesson::Lesson(Runtime& runtime, std::string title) : rt(runtime), title_(std::move(title)) {
+  figure.prompts = PromptBand();
+}
 
 void Lesson::InitProgram() {
   // Run-time errors from here on reach the error screen through RunProgram.
@@ -19,8 +21,8 @@ void Lesson::InitProgram() {
   II1_s = title_;
   rt.SetTitle(II1_s);
   // The shared arrays are members, created with the program and never resized.
-  Y5 = 1056;
-  P = 648;
+  Y5 = kPromptAnchorX;
+  P = kPromptAnchorY;
   MainMenu();
 }
 

@@ -23,14 +23,39 @@ void DrawBox(Lesson& L, Num x0, Num y0) {
   L.figure.texts.push_back(Grown({x0, y0, x0 + L.TANI, y0 + L.GX0}, pen));
 }
 
+// White kept between a box's text and the inner side of its border.
+constexpr Num kTextMargin = 8;
+
+// The ink PrintMathText puts down for A$ from x 0, at the narrowing in force.
+InkBox InkFromZero(Lesson& L) {
+  const Num x = L.DSM1, y = L.DSM2, width = L.NASI;  // a fraction measures its parts into NASI
+  const std::string text = L.A_s;
+  L.DSM1 = 0;
+  L.DSM2 = 1800;  // away from the lesson's texts
+  L.KKAI_s = text;
+  const InkBox ink = L.rt.Measure([&] { L.PrintMathText(); }).ink;
+  L.DSM1 = x, L.DSM2 = y, L.A_s = text, L.NASI = width;
+  return ink;
+}
+
 // Measures A$ and gives the x offset that centres it in a box TANI wide. A
 // text wider than the box less its border and 3 units each side is narrowed
-// to that, to half at most (textSqueeze, for the next Typeset).
+// to that, to half at most (textSqueeze, for the next Typeset). Its ink then
+// keeps kTextMargin from the border: a text whose ink comes nearer is
+// centred by its ink, narrowed further where it must be.
 Num CentreOffset(Lesson& L) {
   L.MeasureMathText();
-  const Num room = L.TANI - static_cast<Num>(L.rt.GetDrawWidth(0)) - 6;
+  const Num pen = static_cast<Num>(L.rt.GetDrawWidth(0));
+  const Num room = L.TANI - pen - 6;
   if (L.NASI > room) L.textSqueeze = std::max(0.5f, room / L.NASI);
-  const Num dx = (L.TANI - L.NASI * L.textSqueeze) / 2;
+  Num dx = (L.TANI - L.NASI * L.textSqueeze) / 2;
+  const Num left = pen / 2 + kTextMargin, right = L.TANI - pen / 2 - kTextMargin;
+  InkBox ink = InkFromZero(L);
+  for (int i = 0; i < 4 && !ink.Empty() && ink.x1 - ink.x0 > right - left && L.textSqueeze > 0.5f; ++i) {
+    L.textSqueeze = std::max(0.5f, L.textSqueeze * (right - left) / (ink.x1 - ink.x0));
+    ink = InkFromZero(L);
+  }
+  if (!ink.Empty() && (dx + ink.x0 < left || dx + ink.x1 > right)) dx = (left + right - ink.x0 - ink.x1) / 2;
   return dx < 0 ? 0 : dx;
 }
 

@@ -74,14 +74,10 @@ void Palisteo::CoordinateQuizScreen() {
       candidates.push_back({.x = signs[i][0] * T(1), .y = y, .radius = 12, .colour = 3,
                             .label = letters[i], .dx = 8, .dy = y == -1 ? Num(52) : Num(-20)});
     }
-    // The answer: the point asked for, marked over its candidate.
-    const PointSetup answer{.x = GY5(1), .y = GY5Y(1), .radius = 15, .colour = 5};
-    std::vector<PointSetup> declared = candidates;
-    declared.push_back(answer);
-    DrawQuizPlane(declared);
+    DrawQuizPlane(candidates);
     for (const PointSetup& p : candidates) Point(p);
     WaitAnyKey();
-    Point(answer);
+    Point({.x = GY5(1), .y = GY5Y(1), .radius = 15, .colour = 5});
   });
   RandomDrill([this] {
     PickGridPoint();

@@ -1,7 +1,9 @@
 // lesson-replay PROGRAM [--keys TEXT] [--time hh:mm:ss] [--log FILE] [--png DIR]
+//               [--size WxH]
 //
 // Runs a lesson program on the headless host: keys from a script, a fixed
-// clock, a call log and PNG snapshots. Exit status 0 when the run ended
+// clock, a call log and PNG snapshots, drawn at scale 1 (1600 x 900 pixels)
+// or at the scale at which the window host draws in a window of W x H. Exit status 0 when the run ended
 // normally (the program's end item, or the key script ran out), 3 when the
 // error screen was reached, 2 for a wrong command line.
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "framework/program.h"
 #include "framework/runtime/headless_host.h"
 #include "framework/runtime/runtime.h"
+#include "framework/runtime/window_presenter.h"
 #include "tools/program_table.h"
 
 namespace {
@@ -20,7 +23,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: lesson-replay palisteo|quendral|orvenna [--keys TEXT] [--time hh:mm:ss]\n"
-               "                     [--log FILE] [--png DIR]\n");
+               "                     [--log FILE] [--png DIR] [--size WxH]\n");
   return 2;
 }
 
@@ -29,6 +32,15 @@ bool ValidTime(const std::string& t) {
   for (int i : {0, 1, 3, 4, 6, 7})
     if (t[i] < '0' || t[i] > '9') return false;
   return t.substr(0, 2) < "24" && t[3] < '6' && t[6] < '6';
+}
+
+// "1920x1061": the scale at which the window host draws in such a window.
+bool WindowSize(const std::string& text, double& scale) {
+  int w = 0, h = 0;
+  char x = 0, rest = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || x != 'x' || w <= 0 || h <= 0) return false;
+  scale = lessons::CanvasScaleFor(w, h);
+  return true;
 }
 
 }  // namespace
@@ -49,6 +61,7 @@ int main(int argc, char** argv) {
     else if (option == "--time" && ValidTime(value)) options.time = value;
     else if (option == "--log") options.logPath = value;
     else if (option == "--png") options.pngDir = value;
+    else if (option == "--size" && WindowSize(value, options.scale)) continue;
     else return Usage();
   }
 

@@ -36,9 +36,9 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
       dx = before ? X8 - out - c.x1 : X8 + out - c.x0;
       dy = at - (c.y0 + c.y1) / 2;
     }
-    const LabelPlace p = PlaceLabel(
-        figure, {xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, Moved(c, dx, dy), kLoosePart, {}, {}});
-    if (p.broken == 0 && !crowded(p.ground)) {
+    const LabelPlace p =
+        PlaceLabel(figure, {xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, Moved(c, dx, dy), kLoosePart, {}, {}});
+    if (p.Clear() && !crowded(p.ground)) {
       DSM1 += dx + p.offset.x;
       DSM2 += dy + p.offset.y;
       OnGround([&] { PrintMathText(); });

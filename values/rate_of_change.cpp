@@ -93,9 +93,9 @@ struct RateTableLesson {
   const char* formula;
   const char* rule;    // the conclusion in colour 0
   const char* answer;  // and its end in colour 5
-  // The plane's highest y value and its unit (it shows x from -1 to 6 and y
-  // from 0, its corner at (792, 74)).
-  Num yTo, unit;
+  // The plane shows x from -1 to 6 and y from yFrom to 11, where the curve
+  // or line leaves its top, `unit` a unit, its corner at (792, 74).
+  Num yFrom, unit;
 };
 
 // The function for x = 0 to 4 in T(1..5), F(1..5), the y increments in
@@ -131,11 +131,11 @@ void RateTableScreen(Quendral& L, const RateTableLesson& p) {
     arrows.push_back({x, f(x), x + 1, f(x)});
     arrows.push_back({x + 1, f(x), x + 1, f(x + 1)});
   }
-  L.Plane({.left = 792, .top = 74, .xFrom = -1, .xTo = 6, .yFrom = 0, .yTo = p.yTo, .unit = p.unit,
+  L.Plane({.left = 792, .top = 74, .xFrom = -1, .xTo = 6, .yFrom = p.yFrom, .yTo = 11, .unit = p.unit,
            .curves = {curve}, .arrows = arrows});
   L.Graph(curve);
   // The formula above the plane, right of where the curve leaves its top.
-  const Num exitX = p.form == GraphForm::kSquare ? std::sqrt(p.yTo / p.aa) : (p.yTo - p.b) / p.aa;
+  const Num exitX = p.form == GraphForm::kSquare ? std::sqrt(11 / p.aa) : (11 - p.b) / p.aa;
   L.LabelAt(L.PlaneX(exitX) + 12, L.ZX - 63, 0, p.formula);
   L.WaitAnyKey();
 
@@ -187,26 +187,28 @@ void RateTableScreen(Quendral& L, const RateTableLesson& p) {
 
 }  // namespace
 
-// ① "1次": y = 2x + 1, the rate 2 in every column; its plane 46 a unit up
-// to y = 11, the x axis's 5 and the origin's 0 under it.
+// ① "1次": y = 2x + 1, the rate 2 in every column; its plane 44 a unit,
+// from y = -1 (the line whole from (-1, -1)) to 11, the x axis's 5 and the
+// origin's 0 under the axis.
 void Quendral::LinearRateScreen() {
   RateTableScreen(*this, {60, 30, 60, "課1 1次関数 y=2x+1 で、xが0から", 50,
                           "1ずつ増加するとき、yはどうなりますか。", GraphForm::kLine, 2, 1, "y=2x+1",
-                          "1次関数y=ax+b の変化の割合は", "一定で、aに等しい。", 11, 46});
+                          "1次関数y=ax+b の変化の割合は", "一定で、aに等しい。", -1, 44});
 }
 
-// ② "2乗比": y = 1/2 x², the rates 0.5, 1.5, 2.5, 3.5; its plane 55 a unit
-// up to y = 9, so that each rise's length stands beside its rise inside the
-// plane, well left of the letter x.
+// ② "2乗比": y = 1/2 x², the rates 0.5, 1.5, 2.5, 3.5; its plane 46 a unit
+// from y = 0 to 11, the curve to x = √22 and the y axis's 10 on it, each
+// rise's length beside its rise inside the plane, left of the letter x.
 void Quendral::SquareRateScreen() {
   RateTableScreen(*this, {57, 20, 30, "課2 関数 y=ﾀ1/2ﾀx^2 で、xが0から", 70,
                           "1ずつ増加するとき、yはどうなりますか。", GraphForm::kSquare, 0.5f, 0,
                           "y=ﾀ1/2ﾀx^2",
-                          "関数y=ax^2 の変化の割合は", "一定ではない。", 9, 55});
+                          "関数y=ax^2 の変化の割合は", "一定ではない。", 0, 46});
 }
 
 // ③ "変割合": y = x² from x = 1 to 3, the increases on the graph and the
-// rate 8/2 = 4 (8 keys).
+// rate 8/2 = 4 (8 keys); its plane 40 a unit, x from -4 to 4 and y from 0 to
+// 12, the curve to |x| = √12, the origin's 0 under the axis.
 void Quendral::RateOfChangeScreen() {
   WipeScreen(1320, 1300);
   B1 = 60;
@@ -214,10 +216,10 @@ void Quendral::RateOfChangeScreen() {
   TextAt(B1 - 30, B2, 0, "課3 関数 y=x^2 で、xが1から3まで");
   NewLine(0, 50, 0, "増加するとき、変化の割合を求めなさい。");
   const GraphSetup curve{.a = 1, .colour = 3};
-  Plane({.left = 792, .top = 120, .xFrom = -4, .xTo = 5, .yFrom = 0, .yTo = 11, .unit = 40,
+  Plane({.left = 792, .top = 74, .xFrom = -4, .xTo = 4, .yFrom = 0, .yTo = 12, .unit = 40,
          .curves = {curve}, .arrows = {{1, 1, 3, 1}, {3, 1, 3, 9}}});
   Graph(curve);
-  LabelAt(PlaneX(std::sqrt(11.0f)) + 12, ZX - 63, 0, "y=x^2");
+  LabelAt(PlaneX(std::sqrt(12.0f)) + 12, ZX - 63, 0, "y=x^2");
   WaitAnyKey();
   GY5(1) = PlaneX(1), GY5Y(1) = PlaneY(1 * 1);
   GY5(2) = PlaneX(3), GY5Y(2) = PlaneY(3 * 3);

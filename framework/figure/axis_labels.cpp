@@ -80,7 +80,7 @@ void Lesson::DrawDecimalAxisLabels() {
   };
   // The "0" is narrowed with them when the plane put it below the x axis,
   // among them, and placed again: where it would go at each width.
-  const InkBox zeroAt = figure.zeroGround;
+  const InkBox zeroAt = OriginLabelGround();
   const bool zeroBeside = !zeroAt.Empty() && zeroAt.y0 > R;
   auto same = [&](const InkBox& o) {
     return o.x0 == zeroAt.x0 && o.y0 == zeroAt.y0 && o.x1 == zeroAt.x1 && o.y1 == zeroAt.y1;
@@ -98,7 +98,7 @@ void Lesson::DrawDecimalAxisLabels() {
     std::vector<std::pair<InkBox, InkBox>> all;  // cells, ink
     if (zeroBeside) {
       const auto [z, p] = zero(wide);
-      if (!p.broken)
+      if (p.Clear())
         all.push_back({Moved(z.cells, p.offset.x, p.offset.y), Moved(z.ink, p.offset.x, p.offset.y)});
     }
     for (const Label& l : xs) {
@@ -120,17 +120,16 @@ void Lesson::DrawDecimalAxisLabels() {
     // The plane's "0" wiped (its cell, short of the axes: what of it lies on
     // the y axis is black on black) and placed again, as narrow as they.
     WipeExactly(rt, zeroAt.x0, zeroAt.y0, zeroAt.x1, zeroAt.y1);
-    const auto [z, p] = zero(wide);
-    figure.zeroGround = {};
-    if (!p.broken) {
+    const Drawn z = zero(wide).first;
+    const LabelPlace p = PlaceOrigin(z.cells, z.ink);
+    if (p.Clear()) {
       LabelGround(Moved(z.cells, p.offset.x, p.offset.y), Moved(z.ink, p.offset.x, p.offset.y));
-      figure.zeroGround = figure.grounds.back();
       z.label.draw(p.offset.x, p.offset.y);
     }
   }
   std::vector<AxisLabel> xLabels;
   for (const Label& l : xs) xLabels.push_back(label(at(l, wide), R + 4, l.text, l.point, wide).label);
-  PlaceAxisLabels(xLabels, true, figure.zeroGround);
+  PlaceAxisLabels(xLabels, true, OriginLabelGround());
   if (!xs.empty()) {
     H = xs.back().point;
     place(at(xs.back(), 16), R + 4);

@@ -31,10 +31,32 @@ void Lesson::GroundedText(Num x, Num y, const std::string& text, int a, int b, i
   rt.DrawText(0, 0, x, y, text, a, b, colour);
 }
 
+LabelPlace Lesson::PlaceAndRecord(const LabelQuery& q, Standing ifBroken) {
+  const LabelPlace p = PlaceLabel(figure, q);
+  figure.labels.push_back({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
+                           p.Clear() ? Standing::kClear : ifBroken});
+  return p;
+}
+
+LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom) {
+  // (Left out where every place is crossed, as an axis number is.)
+  LabelQuery q{LabelKind::kOrigin, cells, kLoosePart, {}, {}, ink};
+  q.xNumbersFrom = xNumbersFrom;
+  std::erase_if(figure.labels, [](const LabelRecord& r) { return r.kind == LabelKind::kOrigin; });
+  return PlaceAndRecord(q, Standing::kLeftOut);
+}
+
+InkBox Lesson::OriginLabelGround() const {
+  for (const LabelRecord& r : figure.labels)
+    if (r.kind == LabelKind::kOrigin && r.standing != Standing::kLeftOut) return r.ground;
+  return {};
+}
+
 ScreenPoint Lesson::PlacedText(Num x, Num y, const std::string& text, int a, int b, LabelKind kind,
                                const std::vector<ScreenPoint>& places) {
-  const LabelPlace p = PlaceLabel(
-      figure, {kind, rt.TextCells(x, y, text, a, b), kLoosePart, places, {}, rt.TextInk(x, y, text, a, b)});
+  const LabelPlace p = PlaceAndRecord(
+      {kind, rt.TextCells(x, y, text, a, b), kLoosePart, places, {}, rt.TextInk(x, y, text, a, b)},
+      Standing::kBreaking);
   GroundedText(x + p.offset.x, y + p.offset.y, text, a, b, CInt(YMOTO));
   return p.offset;
 }
@@ -42,7 +64,8 @@ ScreenPoint Lesson::PlacedText(Num x, Num y, const std::string& text, int a, int
 void Lesson::PlaceFigureLabel(int ownPart) {
   if (KKAI_s.empty()) return;
   const Measured m = MeasureOf([&] { PrintMathText(); });
-  const ScreenPoint d = PlaceLabel(figure, {LabelKind::kFigure, m.cells, ownPart, {}, {}, m.ink}).offset;
+  const ScreenPoint d =
+      PlaceAndRecord({LabelKind::kFigure, m.cells, ownPart, {}, {}, m.ink}, Standing::kBreaking).offset;
   DSM1 += d.x, DSM2 += d.y;
 }
 
@@ -102,9 +125,10 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
   std::vector<InkBox> band;  // the grounds of this axis's numbers, and the "0"'s
   if (!beside.Empty()) band.push_back(beside);
   for (size_t i = 0; i < labels.size(); ++i) {
-    const LabelPlace p = PlaceLabel(figure, {xAxis ? LabelKind::kXNumber : LabelKind::kYNumber,
-                                             labels[i].cells, kLoosePart, {}, band, labels[i].ink});
-    if (p.broken) {
+    const LabelPlace p = PlaceAndRecord({xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, labels[i].cells,
+                                         kLoosePart, {}, band, labels[i].ink},
+                                        Standing::kLeftOut);
+    if (!p.Clear()) {
       const InkBox& c = labels[i].cells;
       leftOut.push_back(xAxis ? (c.x0 + c.x1) / 2 : (c.y0 + c.y1) / 2);
       continue;

@@ -65,7 +65,7 @@ std::string Lesson::StrippedNumberText(Num v) {
   return A_s;
 }
 
-void Lesson::DrawCoordinatePlane() {
+void Lesson::DrawCoordinatePlane(Num xNumbersFrom) {
   YI3 = static_cast<Num>(rt.GetDrawWidth(0));
   const int callerBold = rt.FontBold() ? -1 : 0;  // the numbers keep the caller's weight
 
@@ -152,16 +152,11 @@ void Lesson::DrawCoordinatePlane() {
   DSM1 = X8 - NAGASA;
   DSM2 = R;
   KKAI_s = "0";
-  // (Left out where every place is crossed, as an axis number is.)
-  const LabelPlace zero = PlaceLabel(figure, {LabelKind::kOrigin, rt.TextCells(DSM1, DSM2, KKAI_s, 2, 1),
-                                              kLoosePart, {}, {}, rt.TextInk(DSM1, DSM2, KKAI_s, 2, 1)});
-  figure.zeroGround = {};
-  if (!zero.broken) {
-    GroundedText(DSM1 + zero.offset.x, DSM2 + zero.offset.y, KKAI_s, 2, 1, CInt(YMOTO));
-    figure.zeroGround = figure.grounds.back();
-  }
+  const LabelPlace zero = PlaceOrigin(rt.TextCells(DSM1, DSM2, KKAI_s, 2, 1),
+                                      rt.TextInk(DSM1, DSM2, KKAI_s, 2, 1), xNumbersFrom);
+  if (zero.Clear()) GroundedText(DSM1 + zero.offset.x, DSM2 + zero.offset.y, KKAI_s, 2, 1, CInt(YMOTO));
   rt.SetFontBold(0, callerBold);
-  PlaceAxisLabels(xLabels, true, figure.zeroGround);
+  PlaceAxisLabels(xLabels, true, OriginLabelGround());
   PlaceAxisLabels(yLabels, false);
   rt.SetFontBold(0, -1);
 
@@ -169,7 +164,7 @@ void Lesson::DrawCoordinatePlane() {
   // the plane's right edge and of the x axis.
   auto clearOf = [&](Num x, Num y, const std::string& text, int a, int b) {
     const InkBox ink = rt.TextInk(x, y, text, a, b).Joined(rt.TextCells(x, y, text, a, b));
-    const Num room = 2 + 1 + kLabelMargin;
+    const Num room = kAxisClearance;
     ScreenPoint d;
     d.x = std::min(Num(0), GY1 - room - ink.x1);
     d.y = std::min(Num(0), R - room - ink.y1);
@@ -187,7 +182,7 @@ void Lesson::DrawCoordinatePlane() {
   {
     const ScreenPoint d = clearOf(DSM1, DSM2, KKAI_s, 3, 2);
     const InkBox c = Moved(rt.TextCells(DSM1, DSM2, KKAI_s, 3, 2), d.x, d.y);
-    const ScreenPoint beyond{GY1 + 2 + 1 + kLabelMargin - c.x0 + d.x, d.y + R - (c.y0 + c.y1) / 2};
+    const ScreenPoint beyond{GY1 + kAxisClearance - c.x0 + d.x, d.y + R - (c.y0 + c.y1) / 2};
     PlacedText(DSM1, DSM2, KKAI_s, 3, 2, LabelKind::kLetter,
                {d, beyond, {d.x, d.y + 2 * R - c.y0 - c.y1}});
   }
@@ -204,7 +199,7 @@ void Lesson::DrawCoordinatePlane() {
   KKAI_s = "y";
   {
     const InkBox c = rt.TextCells(DSM1 + NAGASA / 2, DSM2, KKAI_s, 2, 1);
-    const Num clear = 2 + 1 + kLabelMargin, left = 2 * X8 - c.x0 - c.x1;
+    const Num clear = kAxisClearance, left = 2 * X8 - c.x0 - c.x1;
     const ScreenPoint above{0, ZX - clear - c.y1}, under{0, ZX + clear - c.y0};
     PlacedText(DSM1 + NAGASA / 2, DSM2, KKAI_s, 2, 1, LabelKind::kLetter,
                {{0, 0}, above, under, {left, 0}, {left, under.y}});

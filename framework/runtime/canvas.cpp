@@ -2,6 +2,8 @@
 // memory (its own or a host's), Cairo's view of it, lines, boxes, polylines
 // and circles (small filled discs stamped), the fills of one colour, and the
 // damage and pixels a host takes. Text is canvas_text.cpp's.
+#include <utility>
+
 #include "framework/runtime/canvas.h"
 
 #include <algorithm>
@@ -140,10 +142,11 @@ double Canvas::StrokeWidth(double width, int colour) const {
   return PaletteIndex(colour) == kColourWhite ? width + 2 / scale_ : width;
 }
 
-void Canvas::SetColour(int colour) {
+void Canvas::SetColour(int colour) { SetRgb(PaletteColour(colour)); }
+
+void Canvas::SetRgb(Rgb c) {
   assert(written_.Empty() && "Cairo draws only once it was told of the pixels written beside it");
   cairoDrew_ = true;
-  Rgb c = PaletteColour(colour);
   cairo_set_source_rgb(cr_, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 
@@ -151,7 +154,7 @@ void Canvas::SetColour(int colour) {
 void Canvas::FillAndStroke(bool filled, int fillColour, int colour, double width,
                            cairo_line_join_t join) {
   if (filled) {
-    SetColour(fillColour);
+    SetRgb(PaletteFill(fillColour, colour));
     cairo_fill_preserve(cr_);
   }
   SetColour(colour);
@@ -211,6 +214,11 @@ void Canvas::FillPixels(PixelRect box, int colour) {
 // first ClearScreen on the new white canvas) is left as it is.
 void Canvas::Clear(int colour) {
   int index = PaletteIndex(colour);
+  if (!redrawing_) {
+    record_.clear();
+    recordBase_ = index;
+    recordGivenUp_ = false;
+  }
   if (uniform_ == index) return;
   FillPixels({0, 0, pixelWidth_, pixelHeight_}, index);
   uniform_ = index;
@@ -228,6 +236,7 @@ static double Snap(double v, double width, double scale) {
 
 void Canvas::Line(double x1, double y1, double x2, double y2, int colour, double width) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+  Record({Drawn::Kind::kLine, colour, false, 0, {x1, y1, x2, y2, width}});
   TellCairo();
   if (!ClipFar(x1, y1, x2, y2)) return;
   width = StrokeWidth(width, colour);
@@ -244,6 +253,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, int colour, double
 void Canvas::Rectangle(double x1, double y1, double x2, double y2, int lineColour, bool filled,
                        int fillColour, double width) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
+  Record({Drawn::Kind::kRectangle, lineColour, filled, fillColour, {x1, y1, x2, y2, width}});
   TellCairo();
   x1 = ClampFar(x1), y1 = ClampFar(y1), x2 = ClampFar(x2), y2 = ClampFar(y2);
   // Whole device pixels wide, on pixel edges: a box and the wipe over it
@@ -259,6 +269,10 @@ void Canvas::Rectangle(double x1, double y1, double x2, double y2, int lineColou
                    static_cast<int>(std::ceil(std::max(top * scale_, 0.0))),
                    static_cast<int>(std::floor(std::min((left + w) * scale_, 1.0 * pixelWidth_))),
                    static_cast<int>(std::floor(std::min((top + h) * scale_, 1.0 * pixelHeight_)))};
+  // A tinted inside is not a palette colour: Cairo fills all of it.
+  const Rgb tint = PaletteFill(fillColour, lineColour), own = PaletteColour(fillColour);
+  const bool tinted = tint.r != own.r || tint.g != own.g || tint.b != own.b;
+  if (tinted) inside = {};
   const int fill = PaletteIndex(fillColour);
   if (filled && !inside.Empty()) FillPixels(inside, fill);
   // Cairo draws the border, and the fill's fringe outside `inside`: within
@@ -284,7 +298,7 @@ void Canvas::Rectangle(double x1, double y1, double x2, double y2, int lineColou
     cairo_clip(cr_);
     cairo_scale(cr_, scale_, scale_);
     cairo_rectangle(cr_, left, top, w, h);
-    SetColour(fillColour);
+    SetRgb(tint);
     cairo_fill_preserve(cr_);
     cairo_restore(cr_);
     FillAndStroke(false, 0, lineColour, width, CAIRO_LINE_JOIN_MITER);
@@ -299,6 +313,11 @@ void Canvas::Polyline(const std::vector<Point>& points, int colour, double width
   if (points.empty()) return;
   for (const auto& p : points)
     if (!Finite(p.x) || !Finite(p.y)) return;
+  if (!redrawing_) {
+    Drawn line(Drawn::Kind::kPolyline, colour, filled, fillColour, {width});
+    line.points = points;
+    Record(std::move(line));
+  }
   TellCairo();
   width = StrokeWidth(width, colour);
   double x0 = ClampFar(points[0].x), y0 = ClampFar(points[0].y), x1 = x0, y1 = y0;
@@ -317,7 +336,7 @@ void Canvas::Polyline(const std::vector<Point>& points, int colour, double width
 // position within the pixel grid (to an eighth of a pixel), then painted in
 // their colours through the masks, fill first, as Circle draws them; that
 // costs a small part of filling and stroking the path (the dots of a traced
-// curve, an entry's cursor dot drawn and erased at every poll). False when
+// curve, an entry's cursor dot). False when
 // the disc is too large to stamp.
 bool Canvas::StampDisc(double x, double y, double rx, double ry, double width, int colour,
                        int fillColour) {
@@ -328,7 +347,7 @@ bool Canvas::StampDisc(double x, double y, double rx, double ry, double width, i
   BeginWrite(r);
   MarkDirtyPixels(r);
   DotStamps::Paint({cairo_image_surface_get_data(surface_), Stride(), pixelWidth_, pixelHeight_}, placed,
-                   PaletteColour(fillColour), PaletteColour(colour));
+                   PaletteFill(fillColour, colour), PaletteColour(colour));
   return true;
 }
 
@@ -337,6 +356,7 @@ void Canvas::Circle(double x, double y, double radius, double aspect, double sta
   if (!Finite(x) || !Finite(y) || !Finite(radius) || !Finite(start) || !Finite(end)) return;
   radius = std::fabs(radius);
   if (std::fabs(x) > kFar || std::fabs(y) > kFar || radius > kFar) return;
+  Record({Drawn::Kind::kCircle, colour, filled, fillColour, {x, y, radius, aspect, start, end, width}});
   double rx = radius, ry = radius;
   if (Finite(aspect) && aspect > 0) {
     if (aspect < 1) ry = radius * aspect;
@@ -356,7 +376,7 @@ void Canvas::Circle(double x, double y, double radius, double aspect, double sta
     cairo_rectangle(cr_, x - reach, y - reach, 2 * reach, 2 * reach);
     cairo_clip(cr_);
     DotStamps::EllipsePath(cr_, x, y, rx, ry);
-    SetColour(fillColour);
+    SetRgb(PaletteFill(fillColour, colour));
     cairo_fill_preserve(cr_);
     cairo_push_group_with_content(cr_, CAIRO_CONTENT_ALPHA);
     DotStamps::StrokeCoverage(cr_, x, y, past, width);

@@ -9,11 +9,15 @@
 // it: the pixels the parts write directly are written only after Cairo's
 // drawing was flushed, and Cairo draws again only once it was told of them
 // (asserted in debug builds). Its text (placing, drawing and measuring it) is
-// canvas_text.cpp's; the image and the figures are canvas.cpp's.
+// canvas_text.cpp's; the image and the figures are canvas.cpp's; the record
+// of what was drawn since the last clear, from which the picture is drawn
+// again at another scale, is canvas_record.cpp's.
 #pragma once
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +67,20 @@ class Canvas {
   // The memory it used before is not touched again (nor read, without
   // `carryPicture`: the canvas starts white).
   void Rebind(double pixelScale, PixelMemory memory, bool carryPicture = true);
+  // Draws the picture afresh at the scale, into `memory` (or memory of the
+  // canvas's own): what was drawn since the last clear, drawn again, so that
+  // it is pixel for pixel what a canvas made at that scale would show.
+  // Where the record was given up (see kMostRecorded), the picture is
+  // resampled instead.
+  void Redraw(double pixelScale, PixelMemory memory);
+  // How many figures and texts the record holds (for tests).
+  size_t Recorded() const { return record_.size(); }
+  // The record holds at most this many; past it, it is given up until the
+  // next clear.
+  static constexpr size_t kMostRecorded = 65536;
+  // The least scale Redraw draws at: a host shows a smaller window the
+  // canvas scaled down from this one.
+  static constexpr double kLeastRedrawScale = 0.25;
   bool InLentMemory() const { return lent_; }
   int PixelWidth() const { return pixelWidth_; }
   int PixelHeight() const { return pixelHeight_; }
@@ -86,8 +104,11 @@ class Canvas {
               int colour, double width, bool filled, int fillColour);
   // Text with the top-left corner of its first character cell at (x, y); (a,
   // b) is the size pair (see docs/runtime.md). Returns the pen x after it.
+  // With a halo, the glyphs' outlines are first stroked in colour 15 with a
+  // pen 2 * halo wide (the white reaches `halo` units out of the ink), then
+  // the glyphs are drawn on it as without.
   double Text(double x, double y, std::string_view text, int a, int b, int colour,
-              const FontSpec& font);
+              const FontSpec& font, double halo = 0);
   // A rectangle in logical units; empty when x1 <= x0.
   struct Box {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -142,6 +163,7 @@ class Canvas {
   double StrokeWidth(double width, int colour) const;
   // Sets Cairo's source colour: every figure Cairo draws starts here.
   void SetColour(int colour);
+  void SetRgb(Rgb c);
   void FillAndStroke(bool filled, int fillColour, int colour, double width, cairo_line_join_t join);
   // The pixels a figure may touch, of a box in logical units widened by
   // `margin`, clipped to the canvas.
@@ -157,6 +179,33 @@ class Canvas {
   void TellCairo();
   // Fills the box of pixels in a palette colour (see TileDamage::Fill).
   void FillPixels(PixelRect box, int colour);
+  // One drawing call kept for Redraw, with its arguments and a box in
+  // logical units that holds every pixel it may touch at any scale down
+  // to kLeastRedrawScale.
+  struct Drawn {
+    enum class Kind : uint8_t { kLine, kRectangle, kPolyline, kCircle, kText } kind;
+    bool filled = false;
+    int colour = 0, fillColour = 0, a = 0, b = 0;
+    double v[7] = {};  // the coordinates, sizes and angles, in the call's order
+    std::vector<Point> points;
+    std::string text;
+    FontSpec font;
+    Box reach;
+    Drawn(Kind kind, int colour, bool filled, int fillColour, std::initializer_list<double> values)
+        : kind(kind), filled(filled), colour(colour), fillColour(fillColour) {
+      std::copy(values.begin(), values.end(), v);
+    }
+  };
+  // Keeps a drawing call (not while redrawing), and drops what a filled
+  // rectangle covers wholly.
+  void Record(Drawn drawn);
+  static Box Reach(const Drawn& drawn);
+  void Replay(const Drawn& drawn);
+  std::vector<Drawn> record_;
+  int recordBase_ = 15;  // the colour of the last clear
+  bool recordGivenUp_ = false;
+  bool redrawing_ = false;
+
   // A small whole filled disc, stamped; false when it is too large to stamp.
   bool StampDisc(double x, double y, double rx, double ry, double width, int colour, int fillColour);
 

@@ -1,6 +1,8 @@
 // The canvas's text: placing each character of a text in its face (or in a
 // Gothic cell when the face lacks it), and with that drawing the text,
 // measuring how far it moves the pen and where its ink lies.
+#include <utility>
+
 #include "framework/runtime/canvas.h"
 
 #include <algorithm>
@@ -72,26 +74,48 @@ void Canvas::UseFace(const Placed& p, double cellWidth, double cellHeight) {
 }
 
 double Canvas::Text(double x, double y, std::string_view text, int a, int b, int colour,
-                    const FontSpec& font) {
+                    const FontSpec& font, double halo) {
   double s = font.size;
   if (!Finite(x) || !Finite(y) || !Finite(s)) return x;
   double cellWidth = a * s, cellHeight = b * s;  // a double-byte cell; single-byte is half as wide
   bool drawable = cellWidth > 0 && cellHeight > 0 && cellHeight < kFar && cellWidth < kFar;
   // Nothing of a line that lies wholly above or below the visible area shows.
   if (!drawable || y + 2 * cellHeight < 0 || y - cellHeight > kHeight) return x;
+  halo = Finite(halo) ? std::clamp(halo, 0.0, cellHeight) : 0;
   TellCairo();
-  SetColour(colour);
-  double pen = x;
-  for (const Placed& p : Place(text, cellWidth, cellHeight, font)) {
-    if (p.code >= 0x20 && pen < kWidth + cellWidth && pen + p.advance > -cellWidth) {
-      UseFace(p, cellWidth, cellHeight);
-      cairo_move_to(cr_, pen + p.shift, y + cellHeight * p.baseline);
-      cairo_show_text(cr_, Chr(static_cast<int>(p.code)).c_str());
+  const std::vector<Placed> placed = Place(text, cellWidth, cellHeight, font);
+  // Each glyph that may show, drawn at its place: as a path or as text.
+  auto glyphs = [&](bool path) {
+    double pen = x;
+    for (const Placed& p : placed) {
+      if (p.code >= 0x20 && pen < kWidth + cellWidth && pen + p.advance > -cellWidth) {
+        UseFace(p, cellWidth, cellHeight);
+        cairo_move_to(cr_, pen + p.shift, y + cellHeight * p.baseline);
+        const std::string ch = Chr(static_cast<int>(p.code));
+        if (path) cairo_text_path(cr_, ch.c_str());
+        else cairo_show_text(cr_, ch.c_str());
+      }
+      pen += p.advance;
     }
-    pen += p.advance;
+    return pen;
+  };
+  if (halo > 0) {
+    // The whole text's halo first, so that no glyph's white covers another's ink.
+    glyphs(true);
+    SetColour(15);
+    cairo_set_line_width(cr_, 2 * halo);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr_);
   }
-  MarkDirty(x, y, pen, y + cellHeight, 0.5 * cellHeight + 2);
+  SetColour(colour);
+  const double pen = glyphs(false);
+  MarkDirty(x, y, pen, y + cellHeight, 0.5 * cellHeight + 2 + halo);
   cairo_new_path(cr_);
+  if (!redrawing_) {
+    Drawn drawn(Drawn::Kind::kText, colour, false, 0, {x, y, pen});
+    drawn.a = a, drawn.b = b, drawn.text = text, drawn.font = font;
+    Record(std::move(drawn));
+  }
   return pen;
 }
 

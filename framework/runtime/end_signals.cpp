@@ -12,13 +12,13 @@ namespace lessons {
 
 namespace {
 
-// SDL's handler notes the signals for its next look at the events, which an
-// idle wait on the display connection does not take for seconds: the
-// handler here notes them too (before SDL's, which it calls) and wakes the
-// idle wait through a pipe.
+// The handler is in place before the display is opened (SDL_Init then
+// leaves the signals to it): it notes a signal for the host's next look at
+// the events, and wakes the idle wait on the display connection through a
+// pipe. A handler that was there before it is still run.
 volatile sig_atomic_t gEndSignalled = 0;
 int gEndSignalPipe[2] = {-1, -1};
-struct sigaction gSdlOnInt, gSdlOnTerm;
+struct sigaction gBeforeOnInt, gBeforeOnTerm;
 
 // A present waits for the X server's reply (SDL's XSync): a server that has
 // stopped answering keeps the program there, and the signal noted never
@@ -41,17 +41,25 @@ void StartGrace() {
   timer_settime(gGrace, 0, &once, nullptr);
 }
 
-void OnEndSignal(int sig) {
-  const int saved = errno;
-  if (!gEndSignalled) StartGrace();
-  gEndSignalled = 1;
-  const struct sigaction& sdl = sig == SIGINT ? gSdlOnInt : gSdlOnTerm;
-  sdl.sa_handler(sig);  // it puts itself back in place: this one again
+void OnEndSignal(int sig);
+
+void TakeOver(int sig) {
   struct sigaction self {};
   self.sa_handler = OnEndSignal;
   self.sa_flags = SA_RESTART;
   sigemptyset(&self.sa_mask);
   sigaction(sig, &self, nullptr);
+}
+
+void OnEndSignal(int sig) {
+  const int saved = errno;
+  if (!gEndSignalled) StartGrace();
+  gEndSignalled = 1;
+  const struct sigaction& before = sig == SIGINT ? gBeforeOnInt : gBeforeOnTerm;
+  if (before.sa_handler != SIG_DFL) {
+    before.sa_handler(sig);  // it may put itself back in place: this one again
+    TakeOver(sig);
+  }
   if (gEndSignalPipe[1] >= 0) {
     const char wake = 0;
     [[maybe_unused]] ssize_t n = write(gEndSignalPipe[1], &wake, 1);
@@ -72,15 +80,11 @@ void WakeOnEndSignals() {
   }
   for (int sig : {SIGINT, SIGTERM}) {
     struct sigaction now {};
-    if (sigaction(sig, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) || now.sa_handler == SIG_DFL ||
-        now.sa_handler == SIG_IGN || now.sa_handler == OnEndSignal)
+    if (sigaction(sig, nullptr, &now) != 0 || (now.sa_flags & SA_SIGINFO) || now.sa_handler == SIG_IGN ||
+        now.sa_handler == OnEndSignal)
       continue;
-    (sig == SIGINT ? gSdlOnInt : gSdlOnTerm) = now;
-    struct sigaction self {};
-    self.sa_handler = OnEndSignal;
-    self.sa_flags = SA_RESTART;
-    sigemptyset(&self.sa_mask);
-    sigaction(sig, &self, nullptr);
+    (sig == SIGINT ? gBeforeOnInt : gBeforeOnTerm) = now;
+    TakeOver(sig);
   }
 }
 

@@ -8,9 +8,10 @@
 
 namespace lessons {
 
-// Takes SIGINT and SIGTERM over from SDL's handler (installed by SDL_Init),
-// which the handler here still runs. A signal SDL left alone (ignored, or
-// with its default action, which ends the program at once) stays so.
+// Takes SIGINT and SIGTERM over, from the program's start (before SDL_Init,
+// which then leaves them be; a handler already there is still run). A
+// signal ignored when the program started (SIGINT of a job started in the
+// background) stays ignored.
 void WakeOnEndSignals();
 
 // SIGINT or SIGTERM came.

@@ -17,6 +17,7 @@ struct HeadlessOptions {
   std::string logPath;             // call log file ("" = none)
   bool keepLog = false;            // keep the call log in memory (LogLines)
   std::string pngDir;              // key-NNNN.png before each key ("" = none)
+  double scale = 1;                // pixels per logical unit
 };
 
 class HeadlessHost : public Host {
@@ -33,7 +34,7 @@ class HeadlessHost : public Host {
   int KeysHanded() const { return next_; }
   int PngCount() const { return pngCount_; }
 
-  double PixelScale() const override { return 1.0; }
+  double PixelScale() const override { return options_.scale; }
   bool TakeKey(Canvas& canvas, int& code) override;
   void Idle(Canvas& canvas) override {}
   void Pause(Canvas& canvas, int n) override {}

@@ -13,6 +13,12 @@ struct Rgb {
 inline int PaletteIndex(int colour) { return ((colour % 16) + 16) % 16; }
 // The colour of a palette index (any integer, modulo 16).
 Rgb PaletteColour(int index);
+// The colour an area filled with a palette index is painted in when its
+// outline is in another colour (a box's inside within its border, a filled
+// polygon, disc or sector): a light tint for the fills that carry dark text
+// (13), else the colour itself. A figure all in one colour (a dot, a box in
+// fill mode 7) keeps the colour.
+Rgb PaletteFill(int index, int outline);
 
 // Palette indices with a fixed role.
 inline constexpr int kColourBlack = 0;

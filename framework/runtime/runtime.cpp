@@ -62,6 +62,7 @@ void Runtime::SetFontBold(int window, int flag) { bold_ = flag != 0; }
 void Runtime::SetFontItalic(int window, int flag) { italic_ = flag != 0; }
 void Runtime::SetDrawWidth(int window, int width) { width_ = width; }
 int Runtime::GetDrawWidth(int window) const { return width_; }
+void Runtime::SetTextHalo(int window, Num width) { halo_ = std::isfinite(width) && width > 0 ? width : 0; }
 
 // ---- drawing ---------------------------------------------------------------
 
@@ -167,11 +168,14 @@ void Runtime::DrawText(int window, int unused, Num x, Num y, const std::string& 
       measured_->cells = measured_->cells.Joined({x, y, x + width, y + cellHeight});
     return;
   }
-  if (host_.Logging())
-    LogLine((LogLineBuilder("DrawText") << x << y << a << b << colour << fontName_ << fontSize_
-                                        << (bold_ ? 1 : 0) << (italic_ ? 1 : 0) << text).str());
+  if (host_.Logging()) {
+    LogLineBuilder line(halo_ > 0 ? "DrawHaloText" : "DrawText");
+    line << x << y << a << b << colour << fontName_ << fontSize_ << (bold_ ? 1 : 0) << (italic_ ? 1 : 0);
+    if (halo_ > 0) line << halo_;
+    LogLine((line << text).str());
+  }
   FontSpec font{fontName_, fontSize_, bold_, italic_};
-  canvas_->Text(x, y, text, a, b, colour, font);
+  canvas_->Text(x, y, text, a, b, colour, font, halo_);
   Touch();
 }
 

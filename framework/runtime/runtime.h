@@ -99,6 +99,10 @@ class Runtime {
   void SetFontItalic(int window, int flag);  // -1 on, 0 off
   void SetDrawWidth(int window, int width);
   int GetDrawWidth(int window) const;
+  // The halo DrawText puts under its glyphs from now on: white only just
+  // around their ink, `width` units out of their outlines (0: none). A text
+  // on a halo reads over a line that crosses it.
+  void SetTextHalo(int window, Num width);
 
   // ---- drawing ----
   // shape 0 line, 1 rectangle outline, 2 filled rectangle; relative 1 makes
@@ -152,6 +156,7 @@ class Runtime {
   Num FontSize() const { return fontSize_; }
   bool FontBold() const { return bold_; }
   bool FontItalic() const { return italic_; }
+  Num TextHalo() const { return halo_; }
 
  private:
   void Touch();  // called by each drawing operation: lets the host poll now and then
@@ -165,6 +170,7 @@ class Runtime {
   Num fontSize_ = 16;
   bool bold_ = false, italic_ = false;
   int width_ = 1;
+  Num halo_ = 0;
   uint32_t randomState_ = 1;
   unsigned drawCount_ = 0;
   Measured* measured_ = nullptr;  // set while measuring

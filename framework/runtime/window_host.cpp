@@ -46,6 +46,10 @@ constexpr int kPollsBeforeRest = kPollsBeforeLongWait + 33;
 // and its events are looked at this often.
 constexpr Uint32 kDrawingPresentMs = 100;
 constexpr Uint32 kDrawingEventsMs = 10;
+// A window's size has settled once it has not changed for this long (a
+// window manager maximising it, a user dragging its edge): the canvas is
+// then drawn afresh at the scale that fits it.
+constexpr Uint32 kSettleMs = 100;
 
 // The runtime's messages name the program as its title does ("Palisteo:").
 void NameProgram(const std::string& title) {
@@ -130,6 +134,26 @@ struct WindowHost::Impl {
   Uint32 lastDrain = 0;  // when a drawing last looked at the events
   Uint32 lastWait = 0;  // when the program last waited (Idle or Pause)
   int emptyPolls = 0;   // Idles in a row that found nothing to show
+  bool settling = false;  // the window's size changed, and the canvas has not followed yet
+  Uint32 sizeChangedAt = 0;
+
+  // Once the window's size has settled, the canvas is drawn afresh at the
+  // scale that fits it (when that is not its scale already).
+  void Settle(Canvas& canvas) {
+    if (!settling || SDL_GetTicks() - sizeChangedAt < kSettleMs) return;
+    settling = false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    scale = CanvasScaleFor(w, h);
+    if (!SameScale(scale, canvas.Scale())) screen.Redraw(canvas, scale);
+  }
+  // How long a wait of `ms` may last before the size settles.
+  Uint32 UntilSettled(Uint32 ms) const {
+    if (!settling) return ms;
+    const Uint32 since = SDL_GetTicks() - sizeChangedAt;
+    return std::min(ms, since >= kSettleMs ? 0 : kSettleMs - since);
+  }
 
   void Handle(const SDL_Event& e) {
     switch (e.type) {
@@ -144,8 +168,11 @@ struct WindowHost::Impl {
                  e.window.event == SDL_WINDOWEVENT_RESTORED ||
                  e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
           screen.Invalidate();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
           screen.Resized();
+          sizeChangedAt = SDL_GetTicks();
+          settling = true;
+        }
         break;
       case SDL_KEYDOWN: {
         const bool repeat = e.key.repeat && heldDown;
@@ -241,6 +268,9 @@ struct WindowHost::Impl {
 
 WindowHost::WindowHost(const std::string& title) : impl_(std::make_unique<Impl>()) {
   NameProgram(title);
+  // An end signal ends the program from now on, even while the display is
+  // being opened (a server that stopped answering holds SDL_Init there).
+  WakeOnEndSignals();
   SkipComposeTable();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Only the video drivers that show a window will do: without a display SDL
@@ -264,6 +294,9 @@ WindowHost::WindowHost(const std::string& title) : impl_(std::make_unique<Impl>(
   if (!started) throw std::runtime_error("cannot open a window: no display at " + where);
   std::fputs(said.c_str(), stderr);
 #if defined(SDL_VIDEO_DRIVER_X11)
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) WatchErrors();
+#endif
+#if defined(SDL_VIDEO_DRIVER_X11)
   SDL_DisplayMode screen;
   if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0 && SDL_GetDesktopDisplayMode(0, &screen) == 0 &&
       screen.format == SDL_PIXELFORMAT_UNKNOWN) {
@@ -282,8 +315,13 @@ WindowHost::WindowHost(const std::string& title) : impl_(std::make_unique<Impl>(
   // that).
   LoadFacesAhead();
   SDL_Rect usable{0, 0, Canvas::kWidth, Canvas::kHeight};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
-    usable = {0, 0, Canvas::kWidth, Canvas::kHeight};
+  // A work area too small to show anything (a panel's mistake, 1 × 1) is
+  // not taken: the window is then as large as the screen.
+  const int leastW = Canvas::PixelWidthAt(Canvas::kLeastRedrawScale);
+  const int leastH = Canvas::PixelHeightAt(Canvas::kLeastRedrawScale);
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w < leastW || usable.h < leastH)
+    if (SDL_GetDisplayBounds(0, &usable) != 0 || usable.w < leastW || usable.h < leastH)
+      usable = {0, 0, Canvas::kWidth, Canvas::kHeight};
   // Without a window manager nobody maximises the window: it is created as
   // large as the display's usable area.
   impl_->window = SDL_CreateWindow(title.c_str(), usable.x, usable.y, usable.w, usable.h,
@@ -304,16 +342,14 @@ WindowHost::WindowHost(const std::string& title) : impl_(std::make_unique<Impl>(
   }
   SDL_Event e;
   while (SDL_PollEvent(&e)) impl_->Handle(e);
-  // The canvas is made once, for the maximised window: the usable area, or
-  // the window when it is larger. It is never resampled (the picture would
-  // stay softer for the rest of the run): a window of another size, such as
-  // one un-maximised to the whole screen, shows it scaled, and the window
-  // maximised again shows the very same pixels.
+  // The canvas is made for the window as it is now, maximised (a window
+  // manager's title bar takes its part of the work area); once a later size
+  // settles, it is drawn afresh for that one.
   int w = usable.w, h = usable.h;
   SDL_GetWindowSize(impl_->window, &w, &h);
-  impl_->scale = std::max(FitScale(w, h), FitScale(usable.w, usable.h));
+  impl_->scale = CanvasScaleFor(w, h);
+  impl_->settling = false;
   SDL_StartTextInput();
-  WakeOnEndSignals();
 #if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -369,11 +405,13 @@ bool WindowHost::TakeKey(Canvas& canvas, int& code) {
 }
 
 void WindowHost::Idle(Canvas& canvas) {
+  impl_->Settle(canvas);
   if (impl_->screen.Present(canvas)) impl_->emptyPolls = 0;
   else if (impl_->emptyPolls < kPollsBeforeRest) ++impl_->emptyPolls;
-  impl_->IdleWait(impl_->emptyPolls >= kPollsBeforeRest       ? kRestingWaitMs
-                  : impl_->emptyPolls >= kPollsBeforeLongWait ? kLongIdleWaitMs
-                                                              : kIdleWaitMs);
+  impl_->IdleWait(impl_->UntilSettled(impl_->emptyPolls >= kPollsBeforeRest       ? kRestingWaitMs
+                                      : impl_->emptyPolls >= kPollsBeforeLongWait ? kLongIdleWaitMs
+                                                                                  : kIdleWaitMs));
+  impl_->Settle(canvas);
   if (impl_->screen.Invalid()) impl_->screen.Present(canvas);
   impl_->lastWait = SDL_GetTicks();
   impl_->justWaited = true;
@@ -382,12 +420,14 @@ void WindowHost::Idle(Canvas& canvas) {
 void WindowHost::Pause(Canvas& canvas, int n) {
   impl_->emptyPolls = 0;
   impl_->justWaited = false;
+  impl_->Settle(canvas);
   impl_->screen.Present(canvas);
   impl_->Drain();
   if (n <= 0) return;
   Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(n) * 10;
   for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
-    impl_->WaitEvents(static_cast<Uint32>(end - now));
+    impl_->WaitEvents(impl_->UntilSettled(static_cast<Uint32>(end - now)));
+    impl_->Settle(canvas);
     if (impl_->screen.Invalid()) impl_->screen.Present(canvas);
   }
   impl_->lastWait = SDL_GetTicks();
@@ -395,7 +435,7 @@ void WindowHost::Pause(Canvas& canvas, int n) {
 
 // A long drawing (one that does not wait for keys or pause) is shown as it
 // goes; a program that waits is shown when it waits, so that what it draws
-// between two polls (the entry's cursor dot, erased and drawn again) is
+// between two polls (a figure erased and drawn again) is
 // never shown half done.
 void WindowHost::Poll(Canvas& canvas) {
   impl_->justWaited = false;
@@ -405,6 +445,7 @@ void WindowHost::Poll(Canvas& canvas) {
   if (now - impl_->lastDrain < kDrawingEventsMs) return;
   impl_->lastDrain = now;
   impl_->Drain();
+  impl_->Settle(canvas);
   if (impl_->screen.Invalid() || (now - impl_->lastWait >= kDrawingPresentMs &&
                                  now - impl_->screen.LastPresent() >= kDrawingPresentMs))
     impl_->screen.Present(canvas);
@@ -413,9 +454,11 @@ void WindowHost::Poll(Canvas& canvas) {
 void WindowHost::WaitForClose(Canvas& canvas) {
   impl_->keys.clear();
   while (!impl_->closed && !WindowGone() && !EndSignalled()) {
+    impl_->Settle(canvas);
     impl_->screen.Present(canvas);
     SDL_Event e;
-    if (SDL_WaitEvent(&e)) impl_->Handle(e);
+    // Woken now and then to look at the end signals.
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(impl_->UntilSettled(kLongIdleWaitMs * 3)))) impl_->Handle(e);
     while (SDL_PollEvent(&e)) impl_->Handle(e);
   }
 }

@@ -18,6 +18,8 @@ double FitScale(int w, int h) {
   return std::min(w / static_cast<double>(Canvas::kWidth), h / static_cast<double>(Canvas::kHeight));
 }
 
+double CanvasScaleFor(int w, int h) { return std::max(FitScale(w, h), Canvas::kLeastRedrawScale); }
+
 bool SameScale(double a, double b) { return std::abs(a - b) <= 1e-9; }
 
 namespace {
@@ -168,9 +170,8 @@ bool WindowPresenter::Present(Canvas& canvas) {
       lent_ = false;
     }
   }
-  // The canvas keeps the scale it was made at, whatever the window's size:
-  // a window of another size shows it scaled, and shows the very same
-  // pixels once it is as large as before.
+  // Until the window's size settles and the canvas is drawn afresh for it,
+  // a window of another size shows the canvas scaled.
   const double fit = FitScale(screen->w, screen->h);
   if (fit > 0 && !lent_ && SameScale(fit, canvas.Scale())) {
     int pw = Canvas::PixelWidthAt(fit), ph = Canvas::PixelHeightAt(fit);
@@ -239,6 +240,20 @@ bool WindowPresenter::Present(Canvas& canvas) {
   exposed_ = false;
   lastPresent_ = SDL_GetTicks();
   return true;
+}
+
+void WindowPresenter::Redraw(Canvas& canvas, double scale) {
+  // A surface lent before the size changed is freed here (SDL makes a new
+  // one): the canvas does not read it again.
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  const int pw = Canvas::PixelWidthAt(scale), ph = Canvas::PixelHeightAt(scale);
+  lent_ = false;
+  if (screen && SameScale(FitScale(screen->w, screen->h), scale) && CanLend(screen, pw, ph))
+    canvas.Redraw(scale, Lend(screen, pw, ph));
+  else
+    canvas.Redraw(scale, {});
+  if (screen) lastScreen_ = screen, lastW_ = screen->w, lastH_ = screen->h;
+  exposed_ = true;
 }
 
 PixelMemory WindowPresenter::CanvasMemory(int width, int height, double scale) {

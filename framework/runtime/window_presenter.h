@@ -19,6 +19,10 @@ class Canvas;
 
 // The pixel scale at which the canvas fits a window of w × h.
 double FitScale(int w, int h);
+// The scale the canvas is drawn at for a window of w × h: the one that fits
+// it, but never below Canvas::kLeastRedrawScale (a smaller window shows that
+// picture scaled down).
+double CanvasScaleFor(int w, int h);
 bool SameScale(double a, double b);
 
 class WindowPresenter {
@@ -39,6 +43,10 @@ class WindowPresenter {
   // when the surface's pixels allow it and the canvas fits the window at
   // that scale; else none.
   PixelMemory CanvasMemory(int width, int height, double scale);
+
+  // Draws the canvas afresh at `scale` (the window's size settled), straight
+  // into the window surface when it can; the whole window is sent next.
+  void Redraw(Canvas& canvas, double scale);
 
   // Shows what changed since the last present: only the damaged rectangles
   // are sent; after an expose or a resize the whole window is sent again.

@@ -34,11 +34,26 @@ namespace {
 Window gWindow = 0;
 XErrorHandler gOtherErrors = nullptr;
 
+// The resource was made by this connection: its id lies in the range the
+// server gave the connection (Xlib keeps its base and mask as the display's
+// third and fourth private fields: Xlibint.h's resource_base and
+// resource_mask).
+bool Owns(Display* display, XID id) {
+  const auto* d = reinterpret_cast<_XPrivDisplay>(display);
+  return (id & ~d->private4) == d->private3;
+}
+
 int OnXError(Display* display, XErrorEvent* e) {
-  if (e->resourceid == gWindow && (e->error_code == BadWindow || e->error_code == BadDrawable)) {
+  const bool aboutWindow =
+      e->error_code == BadWindow || e->error_code == BadDrawable || e->error_code == BadMatch;
+  if (gWindow && e->resourceid == gWindow && (e->error_code == BadWindow || e->error_code == BadDrawable)) {
     gWindowGone = true;
     return 0;
   }
+  // Another client's window, gone by the time the request came (SDL asks
+  // about the window manager's frame, and the window manager was replaced
+  // or ended): nothing of ours failed.
+  if (aboutWindow && e->resourceid != 0 && !Owns(display, e->resourceid)) return 0;
   return gOtherErrors ? gOtherErrors(display, e) : 0;
 }
 
@@ -82,9 +97,12 @@ int OnLostDisplay(Display* display) {
 
 }  // namespace
 
+void WatchErrors() {
+  if (XErrorHandler other = XSetErrorHandler(OnXError); other != OnXError) gOtherErrors = other;
+}
+
 void WatchConnection(Window window) {
   gWindow = window;
-  if (XErrorHandler other = XSetErrorHandler(OnXError); other != OnXError) gOtherErrors = other;
   XSetIOErrorHandler(OnLostDisplay);
 }
 

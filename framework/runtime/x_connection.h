@@ -1,7 +1,8 @@
 // The X connection: what the window host asks of the X server besides what
 // SDL does. This part owns what a key does in the current layout, Xlib's
 // error handlers (a request about the window
-// that fails because another client destroyed the window is a close; a lost
+// that fails because another client destroyed the window is a close; one
+// about another client's window that is gone is nothing of ours; a lost
 // connection ends the program with a line of its own, after a probe for
 // whether the server still takes a new connection), the visual of 8-bit red,
 // green and blue chosen on a 30-bit screen, and the window's pixel value of
@@ -19,11 +20,17 @@ namespace lessons {
 bool WindowGone();
 
 #if defined(SDL_VIDEO_DRIVER_X11)
-// Xlib's reports about `window` on the host's connection from now on: an
-// error about the window because it is gone makes WindowGone true; other
-// errors go to the handler that was there before (Xlib's prints it and ends
-// the program). A lost connection ends the program with status 1 and one
-// line saying whether the X server went away or only closed the connection.
+// Xlib's error handler, installed once, as soon as the display is open
+// (SDL's temporary handlers still come and go above it): an error about a
+// window or drawable of another client (BadWindow, BadDrawable, BadMatch),
+// which that client (a window manager replaced or ended) destroyed, is
+// ignored; other errors go to the handler that was there before (Xlib's
+// prints it and ends the program), but those of WatchConnection's.
+void WatchErrors();
+
+// From now on an error about `window` because it is gone makes WindowGone
+// true, and a lost connection ends the program with status 1 and one line
+// saying whether the X server went away or only closed the connection.
 void WatchConnection(Window window);
 
 // The key of `press` shifts to the third level in the current layout (its

@@ -26,6 +26,21 @@
 #   window_test.sh stalled PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR KEYS...
 #     after KEYS (which start an animation) the X server is stopped, and
 #     SIGTERM still ends the program within a second with status 0;
+#   window_test.sh openbox PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR SCRIPT KEYS...
+#     under openbox (a title bar: the maximised window is lower than the work
+#     area) the menu, and after KEYS the screen of SCRIPT, are pixel for
+#     pixel lesson-replay's picture at the window's size;
+#   window_test.sh grown PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
+#     started in a work area of 1024x576, the window made 1920x1080 shows
+#     what a run at that size shows, pixel for pixel;
+#   window_test.sh wmgoes PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
+#     while three of Palisteo's rolling-ball animations run, openbox is
+#     replaced (openbox --replace) and killed 24 times at spread delays: the
+#     program still runs, shows its menu whole, and its end item ends it
+#     with status 0;
+#   window_test.sh stalledstart PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
+#     the X server stopped before the program starts (it waits for the
+#     display to open): SIGTERM ends it within a second with status 0;
 #   window_test.sh nodisplay PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
 #     without a display it ends within a second, with status 1 and one line;
 #   window_test.sh rightalt PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
@@ -43,17 +58,17 @@ set -euo pipefail
 mode=$1 prog=$2 title=$3 end_item=$4 bin=$5 out=$6
 shift 6
 script=""
-if [ "$mode" = screen ]; then script=$1; shift; fi
+if [ "$mode" = screen ] || [ "$mode" = openbox ]; then script=$1; shift; fi
 keys=("$@")
 within=${E2E_END_SECONDS:-1}
 rm -rf "$out" && mkdir -p "$out"
 # In a sanitizer build: what system libraries leave allocated at exit is not ours.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-xvfb_pid="" prog_pid=""
+xvfb_pid="" prog_pid="" wm_pids=""
 cleanup() {
   [ -z "$xvfb_pid" ] || kill -CONT "$xvfb_pid" 2>/dev/null || true
-  for pid in $prog_pid $xvfb_pid; do
+  for pid in $prog_pid $wm_pids $xvfb_pid; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -108,6 +123,37 @@ done
 [ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=$display
 [ "$mode" = workarea ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 19, 1920, 1061"
+[ "$mode" = grown ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1024, 576"
+
+# Starts a window manager (replacing the one there with "--replace").
+start_wm() {
+  openbox "$@" >>"$out/openbox.log" 2>&1 &
+  wm_pids="$wm_pids $!"
+}
+if [ "$mode" = openbox ] || [ "$mode" = wmgoes ]; then
+  start_wm
+  for _ in $(seq 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
+fi
+
+if [ "$mode" = stalledstart ]; then
+  kill -STOP "$xvfb_pid"
+  "$bin/$prog" >"$out/program.log" 2>&1 &
+  prog_pid=$!
+  sleep 0.5  # it waits for the stopped server to answer
+  kill -0 "$prog_pid" 2>/dev/null || fail "$prog ended before the signal"
+  kill -TERM "$prog_pid"
+  for _ in $(seq $((within * 10))); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$prog_pid" 2>/dev/null && fail "$prog still runs $within s after SIGTERM, the X server stopped"
+  status=0
+  wait "$prog_pid" || status=$?
+  prog_pid=""
+  [ "$status" -eq 0 ] || fail "$prog ended with status $status"
+  echo "$prog ended with status 0 on SIGTERM while the display was being opened"
+  exit 0
+fi
 
 "$bin/$prog" >"$out/program.log" 2>&1 &
 prog_pid=$!
@@ -182,7 +228,71 @@ shows_again() {
   fail "$2, the window shows another picture ($differ pixels differ)"
 }
 
-if [ "$mode" = menu ]; then
+# Waits up to 10 s until the window shows, pixel for pixel, what
+# lesson-replay draws for the key script $1 at the window's size (the canvas
+# centred in the window).
+equals_replay() {
+  local differ="" size="" drawn=""
+  for _ in $(seq 50); do
+    size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+    if [ "$size" != "$drawn" ]; then
+      "$bin/lesson-replay" "$prog" --keys "$1" --size "$size" --png "$out/replay" >/dev/null
+      drawn=$size
+      read -r pw ph < <(identify -format '%w %h\n' "$out/replay/final.png")
+      local w=${size%x*} h=${size#*x}
+      crop="${pw}x${ph}+$(((w - pw) / 2))+$(((h - ph) / 2))"
+    fi
+    import -window "$window" "$out/window.png"
+    convert "$out/window.png" -crop "$crop" +repage "$out/canvas.png"
+    differ=$(compare -metric AE "$out/canvas.png" "$out/replay/final.png" null: 2>&1) || true
+    [ "$differ" = 0 ] && { echo "the $size window shows lesson-replay's picture at its size"; return 0; }
+    sleep 0.2
+  done
+  fail "the $size window differs from lesson-replay's picture at its size in $differ pixels"
+}
+
+if [ "$mode" = openbox ]; then
+  sleep 0.5  # let it reach its menu and wait for a key
+  equals_replay ""
+  [ "$(xwininfo -id "$window" | awk '/Height:/ {print $2}')" -lt 1080 ] || fail "openbox left the window no title bar"
+  xdotool windowfocus "$window"
+  xdotool key --delay 30 "${keys[@]}"
+  equals_replay "$script"
+  "$bin/send-close-request" "$window"
+  expect_end 5
+elif [ "$mode" = grown ]; then
+  sleep 0.5
+  [ "$(xwininfo -id "$window" | awk '/Width:/ {print $2}')" -le 1024 ] || fail "the window is larger than the work area"
+  xdotool windowsize "$window" 1920 1080
+  equals_replay ""
+  "$bin/send-close-request" "$window"
+  expect_end 5
+elif [ "$mode" = wmgoes ]; then
+  sleep 0.5
+  xdotool windowfocus "$window"
+  xdotool key --delay 30 2 Return 1 Return x 1 Return x 1 Return x
+  for i in $(seq 24); do
+    sleep "0.$((15 + (i * 37) % 40))"  # 0.15 to 0.54 s
+    if [ $((i % 2)) = 1 ]; then
+      start_wm --replace
+    else
+      kill $wm_pids 2>/dev/null || true
+      sleep "0.0$((i % 10))"
+      start_wm
+    fi
+    kill -0 "$prog_pid" 2>/dev/null || fail "$prog ended when the window manager went (round $i)"
+  done
+  sleep 4  # the animations end
+  kill -0 "$prog_pid" 2>/dev/null || fail "$prog ended after the window manager went"
+  grep -q "BadWindow\|X Error" "$out/program.log" && fail "$prog reported an X error"
+  xdotool windowfocus "$window"
+  xdotool key --delay 50 9 Return
+  equals_replay "2\n1\nx1\nx1\nx9\n"
+  xdotool windowfocus "$window"
+  xdotool key --delay 50 "$end_item" Return
+  expect_end 5
+  echo "$prog ended with status 0 after its end item, openbox replaced and killed 24 times"
+elif [ "$mode" = menu ]; then
   # The menu as the replay tool draws it (no keys: it stops at the menu).
   matches_replay "" 0.015
 

@@ -451,5 +451,35 @@ TEST(MathGlyphs, MeasuringEqualsDrawingAndShowsNothing) {
   }
 }
 
+// A label on a halo is the label as drawn without one, its texts on their
+// halos and each sign's stroke on a white one 2 units wider on each side;
+// the halo ends with the routine.
+TEST(MathGlyphs, ALabelOnAHaloIsTheLabelOnWhiteAroundItsInk) {
+  Bench b;
+  Typeset(b, "y=-x+1", 100, 200);
+  const std::vector<std::string> texts = b.Calls("DrawText\t"), strokes = b.Calls("DrawLine\t");
+  ASSERT_EQ(strokes.size(), 3u);  // the minus and the plus
+  b.ClearLog();
+  b.L.OnHalo([&] { Typeset(b, "y=-x+1", 100, 200); });
+  EXPECT_EQ(b.rt.TextHalo(), 0);
+  EXPECT_TRUE(b.Calls("DrawText\t").empty());
+  std::vector<std::string> haloTexts, haloStrokes;
+  for (std::string line : b.Calls("DrawHaloText\t")) {
+    const size_t halo = line.rfind('\t', line.rfind('\t') - 1);
+    EXPECT_EQ(line.substr(halo, 3), "\t2\t") << line;
+    haloTexts.push_back("DrawText" + line.substr(12, halo - 12) + line.substr(line.rfind('\t')));
+  }
+  EXPECT_EQ(haloTexts, texts);
+  const std::vector<std::string> lines = b.Calls("DrawLine\t");
+  for (size_t k = 1; k < lines.size(); k += 2) {
+    std::vector<std::string> white = Fields(lines[k - 1]), ink = Fields(lines[k]);
+    EXPECT_EQ(white[6] + white[7], "1515");
+    EXPECT_EQ(std::stoi(white[8]), std::stoi(ink[8]) + 4);
+    EXPECT_EQ(std::vector(white.begin(), white.begin() + 5), std::vector(ink.begin(), ink.begin() + 5));
+    haloStrokes.push_back(lines[k]);
+  }
+  EXPECT_EQ(haloStrokes, strokes);
+}
+
 }  // namespace
 }  // namespace lessons::testing

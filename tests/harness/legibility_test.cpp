@@ -2,8 +2,12 @@
 // program's tour (tools/tours/*.keys) is replayed on the headless host, and
 // for every glyph the ground under its cell's centre is the last filled box,
 // disc, sector or polygon drawn before it that covers the centre (colour 15
-// after ClearScreen; a disc under a quarter of the cell is a mark). Lesson text (size 16 or more at pair (2, 2) or larger)
-// needs a WCAG contrast of 3.0 with its ground, every other glyph 4.5.
+// after ClearScreen; a disc under a quarter of the cell is a mark), in the
+// colour it is painted (a fill's tint included). Every glyph needs a WCAG
+// contrast of 4.5 with its ground, but lesson text (size 16 or more at pair
+// (2, 2) or larger) on a fill painted in its own palette colour (the dark
+// panels, a heading's box: colour 13 as text stays as it is, and reaches 4.5
+// on no dark ground) needs 3.0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +22,7 @@
 
 #include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
+#include "framework/lesson.h"
 #include "framework/runtime/canvas.h"
 #include "framework/runtime/headless_host.h"
 #include "framework/runtime/palette.h"
@@ -35,8 +40,7 @@ using testing::LogLines;
 constexpr double kVisibleWidth = 1600, kVisibleHeight = 900;
 constexpr double kLargeText = 3.0, kPlainText = 4.5;
 
-double Luminance(int colour) {
-  Rgb c = PaletteColour(colour);
+double Luminance(Rgb c) {
   auto channel = [](uint8_t v) {
     double s = v / 255.0;
     return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
@@ -44,7 +48,7 @@ double Luminance(int colour) {
   return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
 }
 
-double Contrast(int a, int b) {
+double Contrast(Rgb a, Rgb b) {
   double la = Luminance(a), lb = Luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
@@ -52,7 +56,7 @@ double Contrast(int a, int b) {
 // A filled shape as it lies on the screen.
 struct Fill {
   enum Kind { kBox, kDisc, kPolygon } kind = kBox;
-  int colour = 15;
+  int colour = 15, outline = 15;
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;    // box corners; disc centre and radius in x1, y1, x2
   double a0 = 0, a1 = 0;                    // a sector's angles (clockwise, radians); a0 == a1: whole
   std::vector<std::pair<double, double>> points;
@@ -97,7 +101,7 @@ bool ReadFill(const std::vector<std::string>& f, Fill& fill) {
   const std::string& call = f[0];
   if (call == "DrawLine" && f.size() > 8 && f[5] == "fill") {
     fill.x1 = D(f[1]), fill.y1 = D(f[2]), fill.x2 = D(f[3]), fill.y2 = D(f[4]);
-    fill.colour = I(f[7]);
+    fill.colour = I(f[7]), fill.outline = I(f[6]);
     fill.border = I(f[6]) == fill.colour ? 0 : std::max(1, I(f[8]));
   } else if (call == "DrawCircle" && f.size() > 8 && I(f[7]) == 1) {
     fill.kind = Fill::kDisc;
@@ -108,12 +112,12 @@ bool ReadFill(const std::vector<std::string>& f, Fill& fill) {
       fill.a1 = (end - std::floor(end)) * 2 * M_PI;
       if (fill.a1 <= fill.a0) fill.a1 += 2 * M_PI;
     }
-    fill.colour = I(f[8]);
+    fill.colour = I(f[8]), fill.outline = I(f[4]);
   } else if (call == "DrawPolyline" && f.size() > 7 && f[2] == "1") {
     fill.kind = Fill::kPolygon;
     for (size_t i = 5; i < f.size(); ++i)
       fill.points.emplace_back(D(f[i]), D(f[i].substr(f[i].find(',') + 1)));
-    fill.colour = I(f[3]);
+    fill.colour = I(f[3]), fill.outline = I(f[1]);
   } else {
     return false;
   }
@@ -134,12 +138,13 @@ size_t CharLength(const std::string& text, size_t i, bool& half) {
   return std::min(n, text.size() - i);
 }
 
-std::string Colour(int c) {
-  Rgb rgb = PaletteColour(c);
+std::string Colour(int c, Rgb rgb) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%d (%02X%02X%02X)", PaletteIndex(c), rgb.r, rgb.g, rgb.b);
   return buf;
 }
+std::string Colour(int c) { return Colour(c, PaletteColour(c)); }
+bool Same(Rgb a, Rgb b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 // One line per glyph of `log` that does not stand out from its ground:
 // program, key index (keys taken before it), text, corner, size, the two
@@ -169,7 +174,6 @@ std::vector<std::string> IllegibleGlyphs(const LogLines& log, const std::string&
       // are 18 pt at one unit a pixel), and so is a text narrowed to its box
       // (to half the width at most).
       bool large = a * size >= 16 && b * size >= 24;
-      double need = large ? kLargeText : kPlainText;
       for (size_t i = 0; i < text.size();) {
         bool half = false;
         size_t n = CharLength(text, i, half);
@@ -181,22 +185,26 @@ std::vector<std::string> IllegibleGlyphs(const LogLines& log, const std::string&
         if (glyph == " " || glyph == "\xE3\x80\x80") continue;  // blanks show no ink
         if (cx < 0 || cy < 0 || cx > kVisibleWidth || cy > kVisibleHeight) continue;
         int ground = 15;
+        Rgb painted = PaletteColour(15);
         // A disc much smaller than the glyph's cell (a curve's dot, a plotted
         // point beside a label) is a mark the glyph crosses, not its ground.
         const double minDisc = std::min(w, b * size) / 4;
         for (auto it = fills.rbegin(); it != fills.rend(); ++it)
           if (!(it->kind == Fill::kDisc && it->x2 < minDisc) && it->Covers(cx, cy)) {
             ground = it->colour;
+            painted = PaletteFill(it->colour, it->outline);
             break;
           }
-        double ratio = Contrast(colour, ground);
+        const bool panel = PaletteIndex(ground) != 15 && Same(painted, PaletteColour(ground));
+        const double need = large && panel ? kLargeText : kPlainText;
+        double ratio = Contrast(PaletteColour(colour), painted);
         if (ratio + 1e-9 >= need) continue;
         char buf[160];
         std::snprintf(buf, sizeof buf, " at (%g, %g) size %g pair (%d, %d): contrast %.2f < %.1f",
                       cx - w / 2, cy - b * size / 2, size, a, b, ratio, need);
         faults.push_back(program + " key " + std::to_string(key) + ": \"" + glyph + "\" of \"" +
                          text + "\"" + buf + ", text " + Colour(colour) + " on " +
-                         Colour(ground));
+                         Colour(ground, painted));
       }
       continue;
     } else {
@@ -208,7 +216,22 @@ std::vector<std::string> IllegibleGlyphs(const LogLines& log, const std::string&
   return faults;
 }
 
-LogLines ReplayTour(const std::string& program) {
+// A tour's log, and each label its figures drew at a place that breaks a
+// rule ("key 12: kLetter at (600, 150) breaks kCrossed"), as the figure
+// records it.
+struct Tour {
+  LogLines log;
+  std::vector<std::string> breaking;
+};
+
+std::string Standing(int key, const LabelRecord& r) {
+  static const char* const kinds[] = {"x number", "y number", "\"0\"", "letter", "figure label"};
+  return "key " + std::to_string(key) + ": " + kinds[static_cast<int>(r.kind)] + " at (" +
+         std::to_string(std::lround(r.cells.x0)) + ", " + std::to_string(std::lround(r.cells.y0)) + ") breaks " +
+         r.broken.Names();
+}
+
+Tour ReplayTour(const std::string& program) {
   std::vector<int> keys;
   EXPECT_TRUE(ReadKeyFile(std::string(LESSONS_TOURS_DIR) + "/" + program + ".keys", keys));
   HeadlessOptions options;
@@ -218,17 +241,35 @@ LogLines ReplayTour(const std::string& program) {
   host.ScriptKeys(keys);
   Runtime rt(host);
   auto lesson = FindProgram(program)(rt);
+  // At every wait, the labels recorded since the last (a record that is no
+  // longer the one seen last there: the figure began anew).
+  Tour tour;
+  size_t seen = 0;
+  LabelRecord last;
+  host.onWait = [&] {
+    const std::vector<LabelRecord>& labels = lesson->figure.labels;
+    auto same = [](const LabelRecord& a, const LabelRecord& b) {
+      return a.kind == b.kind && a.cells.x0 == b.cells.x0 && a.cells.y0 == b.cells.y0 && a.broken == b.broken;
+    };
+    if (seen > labels.size() || (seen > 0 && !same(labels[seen - 1], last))) seen = 0;
+    for (; seen < labels.size(); ++seen)
+      if (labels[seen].standing == lessons::Standing::kBreaking)
+        tour.breaking.push_back(Standing(host.KeysHanded(), labels[seen]));
+    if (seen > 0) last = labels[seen - 1];
+  };
   RunProgram(*lesson);
-  return headless.LogLines();
+  tour.log = headless.LogLines();
+  return tour;
 }
 
 // Each tour is replayed once for all the checks.
-const LogLines& TourLog(const std::string& program) {
-  static std::map<std::string, LogLines> logs;
-  auto it = logs.find(program);
-  if (it == logs.end()) it = logs.emplace(program, ReplayTour(program)).first;
+const Tour& TourOf(const std::string& program) {
+  static std::map<std::string, Tour> tours;
+  auto it = tours.find(program);
+  if (it == tours.end()) it = tours.emplace(program, ReplayTour(program)).first;
   return it->second;
 }
+const LogLines& TourLog(const std::string& program) { return TourOf(program).log; }
 
 // ---- Every text reads as itself -------------------------------------------
 //
@@ -255,13 +296,14 @@ const LogLines& TourLog(const std::string& program) {
 //   key or a pause comes before the glyph is covered); not the lines the text
 //   took, nor erasing (drawing in colour 15) or what was erased before the
 //   glyph came;
-// - "reaches past its cell": a text on a box with a border or a coloured fill
-//   (a table cell, a text box) whose ink on the box reaches past its inner
-//   left or right edge.
+// - "touches its cell": a text on a box with a border or a coloured fill
+//   (a table cell, a text box) whose ink on the box comes nearer than 2 units
+//   to its inner left or right edge (or reaches past it).
 // A glyph in its ground's colour erases the glyphs under it; a glyph drawn
 // again on the same spot replaces the first.
 
 using Box = Canvas::Box;
+constexpr double kCellMargin = 4.75;  // white between a cell's text and its border (5 less rounding)
 Box Grow(Box b, double d) { return {b.x0 - d, b.y0 - d, b.x1 + d, b.y1 + d}; }
 bool Meet(const Box& a, const Box& b) {
   return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
@@ -439,10 +481,10 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
     for (size_t t = firstText; t < texts.size(); ++t) {
       const Text& text = texts[t];
       const Fill& c = text.cell;
-      const Box box = Grow(Bounds(c), -c.border / 2.0);
+      const Box box = Grow(Bounds(c), -c.border / 2.0 - kCellMargin);
       if (c.kind == Fill::kBox && (c.border || c.colour != 15) && !text.ink.Empty() &&
           (text.ink.x0 < box.x0 || text.ink.x1 > box.x1))
-        report(text, name(text) + " reaches past its cell " + At(c.x1, c.y1) + "-" +
+        report(text, name(text) + " touches its cell " + At(c.x1, c.y1) + "-" +
                          At(c.x2, c.y2) + ": ink from x " +
                          std::to_string(std::lround(text.ink.x0)) + " to " +
                          std::to_string(std::lround(text.ink.x1)));
@@ -596,6 +638,17 @@ TEST(Legibility, ReportsAGlyphOnAFillItCannotBeReadOn) {
   EXPECT_NE(faults[0].find("at (120, 140) size 16 pair (1, 1)"), std::string::npos) << faults[0];
   EXPECT_NE(faults[0].find("< 4.5, text 5 (5C0000) on 13"), std::string::npos) << faults[0];
 
+  // A red answer box (outlined in 3) is painted in its tint: its dark texts
+  // reach 4.5 there, lesson text in 7 does not.
+  b.ClearLog();
+  b.rt.DrawLine(1, 0, 100, 100, 0, 300, 160, 0, 3, 2, 13, 0, 15);
+  b.rt.DrawText(1, 0, 120, 110, "原点", 2, 2, 5, 0, 0, 0);
+  b.rt.DrawText(1, 0, 200, 110, "y", 2, 2, 3, 0, 0, 0);
+  b.rt.DrawText(1, 0, 240, 110, "y", 2, 2, 7, 0, 0, 0);
+  faults = IllegibleGlyphs(b.Log(), "test");
+  ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+  EXPECT_NE(faults[0].find("< 4.5, text 7 (A8209A) on 13 (EA7F82)"), std::string::npos) << faults[0];
+
   // Plain text (a prompt) needs more than lesson text: light grey on white.
   b.ClearLog();
   b.rt.DrawText(1, 0, 20, 20, "ab", 1, 1, 8, 0, 0, 0);
@@ -662,8 +715,20 @@ TEST(Labels, ReportsTextsRunTogetherStruckOrWiderThanTheirCells) {
   b.L.LabelAt(400, 233, 0, "y=-ﾀ1/2ﾀx^2");
   f = faults();
   ASSERT_EQ(f.size(), 1u) << ::testing::PrintToString(f);
-  EXPECT_NE(f[0].find("\"0.02\" at (220, 233) reaches past its cell (220, 230)-(308, 280)"),
+  EXPECT_NE(f[0].find("\"0.02\" at (220, 233) touches its cell (220, 230)-(308, 280)"),
             std::string::npos)
+      << f[0];
+
+  // A cell's text keeps white to its border: an "8" set just inside it does
+  // not, one set ten units in does.
+  b.ClearLog();
+  FillBox(b.rt, 220, 230, 308, 280, 0, 15);
+  text(224, 233, "8");
+  FillBox(b.rt, 320, 230, 408, 280, 0, 15);
+  text(330, 233, "8");
+  f = faults();
+  ASSERT_EQ(f.size(), 1u) << ::testing::PrintToString(f);
+  EXPECT_NE(f[0].find("\"8\" at (224, 233) touches its cell (220, 230)-(308, 280)"), std::string::npos)
       << f[0];
 
   // A point may touch its own label (in its colour), not another.
@@ -1302,6 +1367,15 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   wipe();
   for (std::string& fault : PlaneFaults(log, program, canvas)) faults.push_back(std::move(fault));
   return faults;
+}
+
+// No figure label of a tour stands where it breaks a rule of the placing
+// unit (label_rules.h), as its figure records it.
+TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
+  for (std::string program : {"palisteo", "quendral", "orvenna"}) {
+    const std::vector<std::string>& breaking = TourOf(program).breaking;
+    EXPECT_TRUE(breaking.empty()) << program << ": " << ::testing::PrintToString(breaking);
+  }
 }
 
 TEST(Figures, EveryFigureOfEveryTourReadsWhole) {

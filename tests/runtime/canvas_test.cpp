@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/runtime/canvas.h"
@@ -24,10 +25,11 @@ double Luminance(Rgb c) {
   return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
 }
 
-double Contrast(int text, int ground) {
-  double a = Luminance(PaletteColour(text)), b = Luminance(PaletteColour(ground));
+double Contrast(Rgb text, Rgb ground) {
+  double a = Luminance(text), b = Luminance(ground);
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
+double Contrast(int text, int ground) { return Contrast(PaletteColour(text), PaletteColour(ground)); }
 
 // The bounding box of the pixels in `area` that differ from white (or, with
 // `dark`, whose blue channel is below it).
@@ -99,15 +101,40 @@ TEST(Palette, FillsCarryTheirTexts) {
   EXPECT_GE(Contrast(15, 10), 4.5);
   for (int text : {15, 13, 11}) EXPECT_GE(Contrast(text, 6), 3) << text << " on the definition panel";
   EXPECT_GE(Contrast(15, 6), 4.5);
-  for (int text : {0, 3, 5}) EXPECT_GE(Contrast(text, 13), 3) << text << " on 13";
-  EXPECT_GE(Contrast(15, 13), 4.5);
   EXPECT_GE(Contrast(13, 3), 3);
-  // 13 is dark enough to read on white, so the mid-tone text colours cannot
-  // stand on it (docs/runtime.md).
-  for (int text : {7, 9, 11}) EXPECT_LT(Contrast(text, 13), 3) << text << " on 13";
+  // 13 is dark enough to read on white, so as a fill it is too dark for the
+  // dark texts on it: an area outlined in another colour takes its tint, on
+  // which they reach 4.5, still a red of 13's hue (docs/runtime.md).
+  const Rgb tint = PaletteFill(13, 3), red = PaletteColour(13);
+  for (int text : {0, 3, 5}) EXPECT_GE(Contrast(PaletteColour(text), tint), 4.5) << text << " on 13";
+  EXPECT_GT(tint.r, tint.g + 80);
+  EXPECT_GE(Contrast(tint, PaletteColour(15)), 2.5) << "the tint still reads as a red box";
+  EXPECT_EQ(Contrast(PaletteFill(13, 13), red), 1) << "a dot or a box all in 13 keeps it";
+  EXPECT_EQ(Contrast(PaletteFill(4, 13), PaletteColour(4)), 1) << "the other fills keep their colour";
   // Colour numbers outside 0..15 wrap around instead of failing.
   EXPECT_EQ(Luminance(PaletteColour(31)), 1.0);
   EXPECT_EQ(Luminance(PaletteColour(-16)), 0.0);
+}
+
+// An area in 13 outlined in another colour is painted in the tint, whether
+// the canvas fills its pixels itself (a large box) or Cairo does; a box all
+// in 13 and a box's border keep 13.
+TEST(Palette, AreasOfRedArePaintedInItsTint) {
+  Canvas c(1.0);
+  c.Rectangle(100, 100, 300, 160, 3, true, 13, 3);
+  c.Rectangle(400, 100, 410, 106, 0, true, 13, 1);
+  c.Polyline({{500, 100}, {600, 100}, {550, 180}}, 0, 1, true, 13);
+  c.Rectangle(700, 100, 800, 160, 13, true, 13, 3);
+  auto pixel = [&](int x, int y) {
+    uint32_t v = *reinterpret_cast<const uint32_t*>(c.Pixels() + y * c.Stride() + x * 4);
+    return Rgb{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+  };
+  const Rgb tint = PaletteFill(13, 0), red = PaletteColour(13), navy = PaletteColour(3);
+  for (auto [x, y, want] : {std::tuple{200, 130, tint}, {405, 103, tint}, {550, 130, tint},
+                            {750, 130, red}, {100, 130, navy}}) {
+    const Rgb got = pixel(x, y);
+    EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b) << x << ", " << y;
+  }
 }
 
 TEST(CanvasText, CharactersFillTheirCells) {
@@ -177,6 +204,39 @@ TEST(CanvasText, CharactersFillTheirCells) {
     EXPECT_GE(k.x0, 200);
     EXPECT_LE(k.x1, 231);
   }
+}
+
+// A text on a halo over a dark line: white only just around its ink, the
+// line whole a few units off the glyphs, and the glyphs as drawn without one.
+TEST(CanvasText, AHaloIsWhiteOnlyJustAroundTheInk) {
+  const FontSpec font = Font("ゴシック", 16, true);
+  auto pixel = [](Canvas& c, int x, int y) {
+    return *reinterpret_cast<const uint32_t*>(c.Pixels() + y * c.Stride() + x * 4) & 0xFFFFFF;
+  };
+  Canvas plain(1.0), halo(1.0);
+  for (Canvas* c : {&plain, &halo}) c->Rectangle(90, 90, 190, 160, 3, true, 3, 1);
+  plain.Text(100, 100, "-48", 3, 3, 13, font);
+  halo.Text(100, 100, "-48", 3, 3, 13, font, 2);
+  std::vector<std::pair<int, int>> ink;  // the pixels the glyphs cover whole
+  for (int y = 92; y < 158; ++y)
+    for (int x = 92; x < 188; ++x)
+      if (pixel(plain, x, y) == 0xDC2A2E) ink.emplace_back(x, y);
+  ASSERT_GT(ink.size(), 300u);
+  int near = 0, nearWhite = 0;
+  for (int y = 92; y < 158; ++y)
+    for (int x = 92; x < 188; ++x) {
+      double d = 1e9;
+      for (auto [ix, iy] : ink) d = std::min(d, std::hypot(x - ix, y - iy));
+      const uint32_t v = pixel(halo, x, y);
+      if (d == 0) {
+        EXPECT_EQ(v, 0xDC2A2Eu) << x << "," << y;  // the glyphs as without
+      } else if (d >= 1.5 && d <= 2.2) {
+        ++near, nearWhite += ((v >> 8) & 0xFF) > 0xC0;  // white, or ink's edge on white
+      } else if (d >= 5) {
+        EXPECT_EQ(v, 0x001E78u) << x << "," << y;  // the line untouched
+      }
+    }
+  EXPECT_GT(nearWhite, near * 95 / 100) << nearWhite << " of " << near;
 }
 
 TEST(Fonts, FacesLoadedAheadAreTheFacesUsed) {
@@ -323,7 +383,7 @@ class DiscsAsPaths {
   // The disc on the canvas and, as paths, in the copy.
   void Disc(double x, double y, double r, int colour, double width, int fillColour) {
     c_.Circle(x, y, r, 1, 0, 0, colour, width, true, fillColour);
-    const Rgb line = PaletteColour(colour), fill = PaletteColour(fillColour);
+    const Rgb line = PaletteColour(colour), fill = PaletteFill(fillColour, colour);
     cairo_new_path(cr_);
     cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
     cairo_close_path(cr_);

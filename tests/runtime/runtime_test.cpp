@@ -49,6 +49,9 @@ TEST(CallLog, LineFormats) {
   rt.SetFontBold(0, -1);
   rt.SetFontItalic(0, 0);
   rt.DrawText(0, 0, 1, 2, "エラー", 1, 1, 0);
+  rt.SetTextHalo(0, 1.5f);
+  rt.DrawText(0, 0, 3, 4, "-5", 2, 2, 7);
+  rt.SetTextHalo(0, 0);
   rt.ClearScreen(0, 0);
   rt.Pause(3);
   EXPECT_EQ(rt.ReadKey(0), "a");
@@ -62,6 +65,7 @@ TEST(CallLog, LineFormats) {
       "DrawCircle\t10\t20\t30\t2\t0.75\t0.25\t0\t7\t1",
       "DrawText\t288\t432\t10\t7\t13\tTimes New Roman\t20.8\t0\t1\tx",
       "DrawText\t1\t2\t1\t1\t0\tゴシック\t16\t1\t0\tエラー",
+      "DrawHaloText\t3\t4\t2\t2\t7\tゴシック\t16\t1\t0\t1.5\t-5",
       "ClearScreen",
       "Pause\t3",
       "Key\t97",

@@ -4,6 +4,7 @@
 // return to the sub-menu line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -108,13 +109,43 @@ struct TableCase {
 
 const TableCase kTables[] = {
     {"linear", &Quendral::LinearRateScreen, 60, 150, {"1", "3", "5", "7", "9"}, {"2", "2", "2", "2"},
-     {838, 580}, 46, {"2", "2", "2", "2"}, 60,
+     {836, 558}, 44, {"2", "2", "2", "2"}, 60,
      "1次関数y=ax+b の変化の割合は", "1", "一定で、aに等しい。"},
     {"square", &Quendral::SquareRateScreen, 30, 160, {"0", "0.5", "2", "4.5", "8"},
-     {"0.5", "1.5", "2.5", "3.5"}, {847, 569}, 55,
+     {"0.5", "1.5", "2.5", "3.5"}, {838, 580}, 46,
      {"0.5", "1.5", "2.5", "3.5"}, 57,
      "関数y=ax^2 の変化の割合は", "関", "一定ではない。"},
 };
+
+// Each screen's plane shows its graph over the whole range the lesson draws
+// it on, read back by value through the plane's mapping: y = 2x + 1 from
+// (-1, -1) up to y = 11, y = 1/2 x² from x = -1 to √22, y = x² between
+// x = -√12 and √12.
+TEST(RateOfChange, PlanesShowTheirGraphsWhole) {
+  struct Case {
+    void (Quendral::*screen)();
+    int keys;
+    float a, b;  // y = a x² + b, or a x + b
+    bool square;
+    float xFrom, xTo;
+  };
+  const Case cases[] = {{&Quendral::LinearRateScreen, 22, 2, 1, false, -1, 5},
+                        {&Quendral::SquareRateScreen, 22, 0.5f, 0, true, -1, std::sqrt(22.f)},
+                        {&Quendral::RateOfChangeScreen, 8, 1, 0, true, -std::sqrt(12.f), std::sqrt(12.f)}};
+  for (const Case& c : cases) {
+    ScreenRun run("rate-of-change/whole-graph", c.screen, c.keys);
+    const Figure& f = run.b.L.figure;
+    float lo = 1e9f, hi = -1e9f;
+    for (const CircleCall& d : CircleCalls(run.log)) {
+      if (d.colour != 3) continue;
+      const float x = (d.x - f.originX) / f.unit * f.xStep, y = (f.originY - d.y) / f.unit * f.yStep;
+      EXPECT_NEAR(y, c.square ? c.a * x * x + c.b : c.a * x + c.b, 0.1f) << x;
+      lo = std::min(lo, x), hi = std::max(hi, x);
+    }
+    EXPECT_NEAR(lo, c.xFrom, 0.05f) << c.keys;
+    EXPECT_NEAR(hi, c.xTo, 0.05f) << c.keys;
+  }
+}
 
 TEST(RateOfChange, TablesRevealOneCellPerKey) {
   for (const TableCase& c : kTables) {
@@ -246,10 +277,10 @@ TEST(RateOfChange, GraphScreenWorksTheRateOut) {
   ASSERT_FALSE(dots.empty());
   for (const CircleCall& d : dots) {
     EXPECT_EQ(d.colour, 3);
-    EXPECT_TRUE(d.y >= 120 && d.y <= 560) << d.y;
+    EXPECT_TRUE(d.y >= 74 && d.y <= 554) << d.y;
   }
 
-  // The arrows from (1, 1) to (3, 9) (origin (952, 560), 40 a unit): first
+  // The arrows from (1, 1) to (3, 9) (origin (952, 554), 40 a unit): first
   // without lengths, then again with "2" over the run's middle, between the
   // parabola and the rise, and "8" right of the rise, above its middle (off
   // the heavy line of 5).
@@ -260,15 +291,15 @@ TEST(RateOfChange, GraphScreenWorksTheRateOut) {
       if (l.shape == "line" && l.x1 > 900 && (l.x1 == l.x2 || l.y1 == l.y2)) shafts.push_back(l);
     ASSERT_EQ(shafts.size(), 2u);
     EXPECT_EQ(std::vector<float>({shafts[0].x1, shafts[0].y1, shafts[0].x2, shafts[0].y2}),
-              std::vector<float>({992, 520, 1072, 520}));
+              std::vector<float>({992, 514, 1072, 514}));
     EXPECT_EQ(shafts[0].colour, 7);
     EXPECT_EQ(std::vector<float>({shafts[1].x1, shafts[1].y1, shafts[1].x2, shafts[1].y2}),
-              std::vector<float>({1072, 520, 1072, 200}));
+              std::vector<float>({1072, 514, 1072, 194}));
     EXPECT_EQ(shafts[1].colour, 3);
     EXPECT_EQ(shafts[1].width, 5);
   }
   for (const TextCall& t : VisibleTexts(s.Lines(1))) EXPECT_GT(t.y, 600) << Where(t);
-  ExpectGlyphsNear(s, {{7, 1020, 464, 7, "2"}, {7, 1080, 290, 3, "8"}});
+  ExpectGlyphsNear(s, {{7, 1020, 458, 7, "2"}, {7, 1080, 284, 3, "8"}});
 }
 
 TEST(RateOfChange, EachScreenEndsOnTheSubMenuLine) {

@@ -203,9 +203,22 @@ size_t Figure::Take(const PartValue& value, Num curveHalf) {
   const PartValue v = Resolved(*this, value);
   for (size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].declared && !entries_[i].drawn && SameInk(entries_[i].value, v)) return i;
-  // Drawn again over itself: the same part.
-  for (size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].drawn && SameInk(entries_[i].value, v)) return i;
+  // Drawn again over itself, or a point marked by a dot over it: the same
+  // part, reaching as far as the larger dot.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i].drawn) continue;
+    if (SameInk(entries_[i].value, v)) return i;
+    const auto *was = std::get_if<PointSetup>(&entries_[i].value), *now = std::get_if<PointSetup>(&v);
+    if (was && now && was->x == now->x && was->y == now->y && was->xStep == now->xStep &&
+        was->yStep == now->yStep) {
+      if (now->radius > was->radius) {
+        for (FigureStroke& s : strokes)
+          if (s.entry == static_cast<int>(i)) s.reach = Grown(s.reach, now->radius - s.half), s.half = now->radius;
+        entries_[i].value = v;
+      }
+      return i;
+    }
+  }
   if (declares_) unmatched_.push_back("drawn, not declared: " + Described(v));
   entries_.push_back({v, kLoosePart, false, false});
   CarryValue(entries_.size() - 1, curveHalf);

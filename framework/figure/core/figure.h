@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/basic.h"
+#include "framework/figure/core/label_rules.h"
 #include "framework/figure/core/setups.h"
 
 namespace lessons {
@@ -33,6 +34,9 @@ enum class PartKind { kCurve, kArrow, kPoint };
 inline constexpr Num kLabelMargin = 4;
 // The width of the axes.
 inline constexpr Num kAxisWidth = 4;
+// How far a label's cells stand from the middle of an axis so that its
+// margin clears the axis's ink and the unit the canvas widens it by.
+inline constexpr Num kAxisClearance = kAxisWidth / 2 + 1 + kLabelMargin;
 // How near a ground comes to a line `width` wide along `middle`, as the
 // canvas lays both on pixels at scale 1: an odd width has its middle pixel
 // at `middle`, an even one its middle between pixels. A ground is wiped
@@ -76,8 +80,6 @@ inline constexpr Num kHeadLength = 16;
 struct FigureScreen {
   InkBox area;
   std::vector<InkBox> texts;
-  // How far from the origin the plane's first x number stands.
-  Num xNumbersFrom = 0;
 };
 
 // What one plane is and carries; a new plane starts it anew.
@@ -91,13 +93,15 @@ struct FigurePlane {
   Num xFrom = 0, xTo = 0, yFrom = 0, yTo = 0;
   std::vector<FigureStroke> strokes;
   std::vector<InkBox> grounds;     // its labels' grounds
+  std::vector<LabelRecord> labels; // how each of its labels stands, in the order placed
   std::vector<PartKind> parts;     // by part number
-  // The ground of the origin's "0".
-  InkBox zeroGround;
 };
 
 class Figure : public FigureScreen, public FigurePlane {
  public:
+  // Of every screen: the band where the prompts are written and wiped.
+  std::vector<InkBox> prompts;
+
   Num X(Num u) const { return originX + unit * u / xStep; }
   Num Y(Num v) const { return originY - unit * v / yStep; }
 

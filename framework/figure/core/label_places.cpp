@@ -20,7 +20,7 @@ struct Candidate {
 // How far the cells must move so that their ground's margin clears the axis
 // (the x axis, or else the y axis) on their own side: the axes are 4 wide.
 Num AwayFromAxis(const Figure& f, const InkBox& c, bool xAxis) {
-  const Num clear = 2 + 1 + kLabelMargin;
+  const Num clear = kAxisClearance;
   if (xAxis) {
     const Num r = f.originY;
     return c.y0 + c.y1 > 2 * r ? std::max(Num(0), r + clear - c.y0) : std::min(Num(0), r - clear - c.y1);
@@ -57,10 +57,10 @@ void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   const InkBox c = Moved(q.cells, d.x, d.y);
   const Num mx = 2 * f.originX - c.x0 - c.x1, my = 2 * f.originY - c.y0 - c.y1;
   const Num sx = mx < 0 ? 1 : -1, sy = my < 0 ? 1 : -1;  // outwards in its own quadrant
-  const Num furthest = std::max(Num(0), f.unit - (2 + 1 + kLabelMargin));
+  const Num furthest = std::max(Num(0), f.unit - kAxisClearance);
   // Along the x axis no nearer to its first number than three labels' height.
   const Num furthestX =
-      std::clamp(f.xNumbersFrom - 3 * (q.cells.y1 - q.cells.y0), Num(0), furthest);
+      std::clamp(q.xNumbersFrom - 3 * (q.cells.y1 - q.cells.y0), Num(0), furthest);
   const ScreenPoint quadrants[] = {{0, 0}, {0, my}, {mx, 0}, {mx, my}};
   // (From 4 units nearer the x axis, its ground short of it, for a row
   // below or above the axis too low for the "0" and its margin.)
@@ -141,7 +141,167 @@ InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& inkOrEmpty) 
   return g;
 }
 
-LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
+const char* RuleName(Rule r) {
+  switch (r) {
+    case Rule::kCrossed: return "kCrossed";
+    case Rule::kOverDrawn: return "kOverDrawn";
+    case Rule::kOverLabel: return "kOverLabel";
+    case Rule::kCrowded: return "kCrowded";
+    case Rule::kOverText: return "kOverText";
+    case Rule::kOutsideArea: return "kOutsideArea";
+    case Rule::kInPromptBand: return "kInPromptBand";
+    case Rule::kBesidePoint: return "kBesidePoint";
+    case Rule::kNearerOther: return "kNearerOther";
+  }
+  return "?";
+}
+
+std::string Rules::Names() const {
+  std::string out;
+  for (int r = 0; r < kRuleCount; ++r)
+    if (Has(static_cast<Rule>(r))) out += (out.empty() ? "" : ", ") + std::string(RuleName(static_cast<Rule>(r)));
+  return out.empty() ? "none" : out;
+}
+
+namespace {
+
+// One label's query against one figure: what is looked at once for all its
+// places, and each place judged by the rules and priced by the costs.
+class Judge {
+ public:
+  Judge(const Figure& f, const LabelQuery& q, const PlaceWeights& w, const std::vector<Candidate>& places)
+      : f_(f), q_(q), w_(w) {
+    number_ = q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber || q.kind == LabelKind::kOrigin;
+    height_ = q.cells.y1 - q.cells.y0;
+    // Nearer to another label along its row than this reads as a space (0.6
+    // of its height between the inks, which stand about 3 units inside their
+    // cells).
+    apart_ = std::max(Num(0), 0.6f * height_ - 2 * kLabelMargin - 6);
+    ownSide_ = Side(q.cells);
+    owned_ = q.own >= 0 && q.own < static_cast<int>(f.parts.size());
+    // What of the figure comes near any of the places, and the parts of the
+    // same kind as its own, looked at once rather than at every place.
+    const Num around = std::max(2 * kLabelMargin, height_);  // (a point beside a number across its axis)
+    InkBox region = Grown(q.cells, around);
+    for (const Candidate& p : places)
+      region = region.Joined(Grown(Moved(q.cells, p.offset.x, p.offset.y), around));
+    for (const FigureStroke& s : f.strokes) {
+      if (Overlap(s.reach, region)) nearby_.push_back(&s);
+      if (owned_ && s.part >= 0 &&
+          f.parts[static_cast<size_t>(s.part)] == f.parts[static_cast<size_t>(q.own)])
+        kin_.push_back(&s);
+    }
+  }
+
+  struct Verdict {
+    Rules broken;
+    Num cost = 0;
+    InkBox ground;
+    bool judged = false;  // false: given up once it could not win
+  };
+
+  // The place judged; given up (judged false) as soon as it breaks more
+  // rules than `fewest`, or as many at no less cost than `least`.
+  Verdict At(const Candidate& p, int fewest = kRuleCount, Num least = 1e30f) const {
+    Verdict v;
+    Rules& broken = v.broken;
+    Num& cost = v.cost;
+    cost = p.cost;
+    const InkBox at = Moved(q_.cells, p.offset.x, p.offset.y);
+    const InkBox atInk = q_.ink.Empty() ? at : Moved(q_.ink, p.offset.x, p.offset.y);
+    const InkBox g = v.ground = GroundAt(f_, at, atInk);
+    if (!f_.area.Empty() && !Inside(at, f_.area)) broken.Add(Rule::kOutsideArea);
+    if (std::any_of(f_.prompts.begin(), f_.prompts.end(), [&](const InkBox& band) { return Overlap(band, at); }))
+      broken.Add(Rule::kInPromptBand);
+    if (q_.kind == LabelKind::kFigure && f_.drawn && Side(at) != ownSide_) cost += w_.acrossAxis;
+    // An axis number across its axis beside a point of the figure would read
+    // as the point's label.
+    if (p.across)
+      for (const FigureStroke* s : nearby_)
+        if (s->part >= 0 && f_.parts[static_cast<size_t>(s->part)] == PartKind::kPoint &&
+            Overlap(s->reach, Grown(atInk, height_))) {
+          broken.Add(Rule::kBesidePoint);
+          break;
+        }
+    // Beside another label in one row (most of the lower one's height side
+    // by side) and nearer than a space.
+    auto crowds = [&](const InkBox& o) {
+      const InkBox c = Grown(o, -kLabelMargin);
+      return Overlap(o, {g.x0 - apart_, g.y0, g.x1 + apart_, g.y1}) &&
+             std::min(c.y1, at.y1) - std::max(c.y0, at.y0) >= std::min(c.y1 - c.y0, height_) / 2;
+    };
+    for (const InkBox& o : f_.grounds) {
+      const bool mate = std::any_of(q_.band.begin(), q_.band.end(), [&](const InkBox& b) {
+        return b.x0 == o.x0 && b.y0 == o.y0 && b.x1 == o.x1 && b.y1 == o.y1;
+      });
+      const InkBox other = mate ? Grown(o, -kLabelMargin) : o, mine = mate ? at : g;
+      // Nearer to another label along its row than a space reads as one
+      // text with it; to a number of its own row, narrowed to keep apart,
+      // it only costs.
+      if (Overlap(other, mine)) {
+        broken.Add(Rule::kOverLabel);
+      } else if (crowds(o)) {
+        if (mate) cost += w_.crowded;
+        else broken.Add(Rule::kCrowded);
+      }
+    }
+    for (const InkBox& t : f_.texts)
+      if (Overlap(t, g)) broken.Add(Rule::kOverText);
+    if (broken.Count() > fewest || (broken.Count() == fewest && cost >= least)) return v;
+    // What is drawn, or will be: through its text, under its ground (more
+    // than the edge of its ink), beside it.
+    Num nearest = 2 * kLabelMargin;
+    const InkBox beside = Grown(at, 2 * kLabelMargin);
+    for (const FigureStroke* k : nearby_) {
+      const FigureStroke& s = *k;
+      if (!Overlap(s.reach, beside)) continue;
+      const bool axis = s.part == kAxesPart;
+      const Num d = StrokeBoxDistance(s, atInk, 2 * kLabelMargin);
+      if (d < 0) {
+        broken.Add(Rule::kCrossed);
+      } else if (s.drawn && !axis && Overlap(s.reach, g) && Covers(s, g)) {
+        broken.Add(Rule::kOverDrawn);
+      } else if (!s.drawn && d < kLabelMargin) {
+        cost += w_.underLater;
+      }
+      if (!(number_ && axis)) nearest = std::min(nearest, d);
+    }
+    cost += w_.perUnitNarrow * (2 * kLabelMargin - std::max(Num(0), nearest));
+    if (owned_ && broken.Count() <= fewest) {
+      // Nearer to its own part than to any other of its kind.
+      const int own = q_.own;
+      const Num mine = Distance(at, own, 1e9f);
+      for (int c = 0; c < static_cast<int>(f_.parts.size()); ++c)
+        if (c != own && f_.parts[c] == f_.parts[own] && Distance(at, c, mine) < mine) {
+          broken.Add(Rule::kNearerOther);
+          break;
+        }
+    }
+    v.judged = true;
+    return v;
+  }
+
+ private:
+  std::pair<bool, bool> Side(const InkBox& b) const {
+    return std::pair(b.x0 + b.x1 < 2 * f_.originX, b.y0 + b.y1 < 2 * f_.originY);
+  }
+  Num Distance(const InkBox& box, int part, Num within) const {
+    Num d = within;
+    for (const FigureStroke* s : kin_)
+      if (s->part == part && BoxGap(s->reach, box) < d) d = std::min(d, StrokeBoxDistance(*s, box, d));
+    return d;
+  }
+
+  const Figure& f_;
+  const LabelQuery& q_;
+  const PlaceWeights& w_;
+  bool number_ = false, owned_ = false;
+  Num height_ = 0, apart_ = 0;
+  std::pair<bool, bool> ownSide_;
+  std::vector<const FigureStroke*> nearby_, kin_;
+};
+
+std::vector<Candidate> Places(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
   std::vector<Candidate> places;
   switch (q.kind) {
     case LabelKind::kXNumber:
@@ -155,121 +315,45 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
   }
   std::stable_sort(places.begin(), places.end(),
                    [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
+  return places;
+}
 
-  const bool number = q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber ||
-                      q.kind == LabelKind::kOrigin;
-  const Num height = q.cells.y1 - q.cells.y0;
-  // Nearer to another label along its row than this reads as a space (0.6
-  // of its height between the inks, which stand about 3 units inside their
-  // cells).
-  const Num apart = std::max(Num(0), 0.6f * height - 2 * kLabelMargin - 6);
-  auto side = [&](const InkBox& b) {
-    return std::pair(b.x0 + b.x1 < 2 * f.originX, b.y0 + b.y1 < 2 * f.originY);
-  };
-  const auto ownSide = side(q.cells);
-  const int own = q.own;
-  const bool owned = own >= 0 && own < static_cast<int>(f.parts.size());
+}  // namespace
 
-  // What of the figure comes near any of the places, and the parts of the
-  // same kind as its own, looked at once rather than at every place.
-  const Num around = std::max(2 * kLabelMargin, height);  // (a point beside a number across its axis)
-  InkBox region = Grown(q.cells, around);
-  for (const Candidate& p : places)
-    region = region.Joined(Grown(Moved(q.cells, p.offset.x, p.offset.y), around));
-  std::vector<const FigureStroke*> nearby, kin;
-  for (const FigureStroke& s : f.strokes) {
-    if (Overlap(s.reach, region)) nearby.push_back(&s);
-    if (owned && s.part >= 0 && f.parts[static_cast<size_t>(s.part)] == f.parts[static_cast<size_t>(own)])
-      kin.push_back(&s);
-  }
-  auto distance = [&](const InkBox& box, int part, Num within) {
-    Num d = within;
-    for (const FigureStroke* s : kin)
-      if (s->part == part && BoxGap(s->reach, box) < d) d = std::min(d, StrokeBoxDistance(*s, box, d));
-    return d;
-  };
-
+LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
+  const std::vector<Candidate> places = Places(f, q, w);
+  const Judge judge(f, q, w, places);
   LabelPlace best;
-  best.broken = 1 << 30;
+  int fewest = kRuleCount + 1;
   Num least = 1e30f;
   for (const Candidate& p : places) {
     // Places come cheapest first: once a clear place is found, none that
     // costs more before the figure is looked at can win.
-    if (best.broken == 0 && p.cost >= least) break;
-    const InkBox at = Moved(q.cells, p.offset.x, p.offset.y);
-    const InkBox atInk = q.ink.Empty() ? at : Moved(q.ink, p.offset.x, p.offset.y);
-    const InkBox g = GroundAt(f, at, atInk);
-    int broken = 0;
-    Num cost = p.cost;
-    if ((!f.area.Empty() && !Inside(at, f.area)) ||
-        std::any_of(std::begin(kPromptBand), std::end(kPromptBand),
-                    [&](const InkBox& band) { return Overlap(band, at); }))
-      ++broken;
-    if (q.kind == LabelKind::kFigure && f.drawn && side(at) != ownSide) cost += w.acrossAxis;
-    // An axis number across its axis beside a point of the figure would read
-    // as the point's label.
-    if (p.across)
-      for (const FigureStroke* s : nearby)
-        if (s->part >= 0 && f.parts[static_cast<size_t>(s->part)] == PartKind::kPoint &&
-            Overlap(s->reach, Grown(atInk, height))) {
-          ++broken;
-          break;
-        }
-    // Beside another label in one row (most of the lower one's height side
-    // by side) and nearer than a space.
-    auto crowds = [&](const InkBox& o) {
-      const InkBox c = Grown(o, -kLabelMargin);
-      return Overlap(o, {g.x0 - apart, g.y0, g.x1 + apart, g.y1}) &&
-             std::min(c.y1, at.y1) - std::max(c.y0, at.y0) >= std::min(c.y1 - c.y0, height) / 2;
-    };
-    for (const InkBox& o : f.grounds) {
-      const bool mate = std::any_of(q.band.begin(), q.band.end(), [&](const InkBox& b) {
-        return b.x0 == o.x0 && b.y0 == o.y0 && b.x1 == o.x1 && b.y1 == o.y1;
-      });
-      const InkBox other = mate ? Grown(o, -kLabelMargin) : o, mine = mate ? at : g;
-      // Nearer to another label along its row than a space reads as one
-      // text with it; to a number of its own row, narrowed to keep apart,
-      // it only costs.
-      if (Overlap(other, mine)) ++broken;
-      else if (crowds(o)) mate ? cost += w.crowded : ++broken;
-    }
-    for (const InkBox& t : f.texts)
-      if (Overlap(t, g)) ++broken;
-    if (broken > best.broken || (broken == best.broken && cost >= least)) continue;
-    // What is drawn, or will be: through its text, under its ground (more
-    // than the edge of its ink), beside it.
-    Num nearest = 2 * kLabelMargin;
-    const InkBox beside = Grown(at, 2 * kLabelMargin);
-    for (const FigureStroke* k : nearby) {
-      const FigureStroke& s = *k;
-      if (!Overlap(s.reach, beside)) continue;
-      const bool axis = s.part == kAxesPart;
-      const Num d = StrokeBoxDistance(s, atInk, 2 * kLabelMargin);
-      if (d < 0) {
-        ++broken;  // through its text
-      } else if (s.drawn && !axis && Overlap(s.reach, g) && Covers(s, g)) {
-        ++broken;  // its ground would cut what is drawn
-      } else if (!s.drawn && d < kLabelMargin) {
-        cost += w.underLater;
-      }
-      if (!(number && axis)) nearest = std::min(nearest, d);
-    }
-    cost += w.perUnitNarrow * (2 * kLabelMargin - std::max(Num(0), nearest));
-    if (owned && broken <= best.broken) {
-      // Nearer to its own part than to any other of its kind.
-      const Num mine = distance(at, own, 1e9f);
-      for (int c = 0; c < static_cast<int>(f.parts.size()); ++c)
-        if (c != own && f.parts[c] == f.parts[own] && distance(at, c, mine) < mine) {
-          ++broken;
-          break;
-        }
-    }
-    if (broken < best.broken || (broken == best.broken && cost < least)) {
-      best = {p.offset, g, broken};
-      least = cost;
+    if (fewest == 0 && p.cost >= least) break;
+    const Judge::Verdict v = judge.At(p, fewest, least);
+    if (!v.judged) continue;
+    const int n = v.broken.Count();
+    if (n < fewest || (n == fewest && v.cost < least)) {
+      best = {p.offset, v.ground, v.broken};
+      fewest = n, least = v.cost;
     }
   }
   return best;
+}
+
+Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset) {
+  const PlaceWeights w;
+  Candidate c{offset, 0, false};
+  // (An axis number stands across its axis where its middle is on the
+  // other side of it than its own place's.)
+  if (q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber) {
+    const bool x = q.kind == LabelKind::kXNumber;
+    const Num axis = x ? f.originY : f.originX;
+    const Num own = x ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
+    const Num there = own + 2 * (x ? offset.y : offset.x);
+    c.across = (own < 2 * axis) != (there < 2 * axis);
+  }
+  return Judge(f, q, w, {c}).At(c).broken;
 }
 
 }  // namespace lessons

@@ -2,16 +2,7 @@
 // nothing crosses it: of the places its kind allows, those that break none
 // of the rules below are kept, and of them the one of least cost is taken.
 //
-// The rules, for every label:
-// - nothing of the figure crosses its text, now or at a later step of the
-//   screen (the figure carries what is still to come);
-// - its ground (its cells and a margin) covers nothing already drawn, no
-//   edge of the plane, no other label's ground and no text or table cell
-//   written beside the figure;
-// - it stands inside the area its screen's wipe cleared, and out of the
-//   band where the prompts are written and wiped;
-// and for a figure's label (of a curve, an arrow or a point), it stands
-// nearer to its own part than to any other part of that kind.
+// The rules are named in label_rules.h.
 //
 // The places: an axis number's along its own tick line, on either side of
 // the axis and outwards from it (never along the axis); the origin's "0" in
@@ -26,14 +17,6 @@
 #include "framework/figure/core/figure.h"
 
 namespace lessons {
-
-enum class LabelKind {
-  kXNumber,  // a number of the x axis, its cells at its tick
-  kYNumber,  // a number of the y axis
-  kOrigin,   // the origin's "0", its cells beside the origin
-  kLetter,   // a letter of an axis, at one of the places its query lists
-  kFigure,   // the label of a curve, an arrow or a point, or a text by the figure
-};
 
 // The costs that choose among the places that break no rule.
 struct PlaceWeights {
@@ -64,12 +47,17 @@ struct LabelQuery {
   // Its ink there (empty: its cells). What crosses its cells but not its
   // ink only crosses its margin.
   InkBox ink{};
+  // kOrigin: how far from the origin the x axis's first number stands (0:
+  // none is known); the "0" moves out along the axis no nearer to it than
+  // three labels' height.
+  Num xNumbersFrom = 0;
 };
 
 struct LabelPlace {
   ScreenPoint offset;  // from its own place
   InkBox ground;       // its ground there
-  int broken = 0;      // how many rules it breaks there (0: a clear place)
+  Rules broken;        // the rules it breaks there (none: a clear place)
+  bool Clear() const { return !broken.Any(); }
 };
 
 // The ground of a label with these cells and this ink (empty: its cells):
@@ -80,10 +68,7 @@ InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& ink = {});
 // The place for the label: the clear place of least cost; where there is
 // none, the one that breaks fewest rules, then of least cost.
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w = {});
-
-// The band at the foot of the screen where the prompts, the sub-menu line
-// and the number entry are written and wiped.
-inline const InkBox kPromptBand[] = {
-    {0, 657, 992, 720}, {96, 639, 400, 675}, {992, 639, 1232, 670}};
+// The label moved by `offset` from its own place: the rules it breaks there.
+Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset);
 
 }  // namespace lessons

@@ -33,64 +33,99 @@ void Line(Figure& f, ScreenPoint a, ScreenPoint b, bool drawn = true, int part =
 // A label 30 by 26 whose own place is at (x, y).
 InkBox Cells(Num x, Num y) { return {x, y, x + 30, y + 26}; }
 
-struct Row {
-  const char* rule;
-  std::function<void(Figure&, LabelQuery&)> scene;
-  std::function<bool(const LabelPlace&)> expect;
-};
-
-bool Stays(const LabelPlace& p) { return p.broken == 0 && p.offset.x == 0 && p.offset.y == 0; }
+bool Stays(const LabelPlace& p) { return p.Clear() && p.offset.x == 0 && p.offset.y == 0; }
 bool Moves(const LabelPlace& p) {
-  return p.broken == 0 && std::hypot(p.offset.x, p.offset.y) > 0 &&
+  return p.Clear() && std::hypot(p.offset.x, p.offset.y) > 0 &&
          std::hypot(p.offset.x, p.offset.y) <= kFigureLabelReach;
 }
 
-const Row kRows[] = {
-    {"a clear place is kept", [](Figure&, LabelQuery&) {}, Stays},
-    {"a line drawn later through its text",
-     [](Figure& f, LabelQuery&) { Line(f, {560, 150}, {640, 150}, false); }, Moves},
-    {"its ground over a line drawn already",
-     [](Figure& f, LabelQuery&) { Line(f, {560, 145}, {640, 145}); }, Moves},
-    {"its ground over the plane's edge",
-     [](Figure& f, LabelQuery& q) {
-       f = PlaneFigure(true);
-       q.cells = Cells(600, 104);
-     },
-     [](const LabelPlace& p) { return p.broken == 0 && p.offset.y > 0; }},
-    {"over another label's ground",
-     [](Figure& f, LabelQuery&) { f.grounds.push_back({590, 150, 640, 180}); }, Moves},
-    {"over a text or table cell of the screen",
-     [](Figure& f, LabelQuery&) { f.texts.push_back({560, 100, 700, 150}); }, Moves},
-    {"outside the screen's wiped area",
-     [](Figure& f, LabelQuery&) { f.area = {0, 0, 620, 1300}; },
+// One row per rule: the label's own place breaks that rule and no other,
+// and the label moves to a clear place (where the row says).
+struct RuleRow {
+  Rule rule;
+  std::function<void(Figure&, LabelQuery&)> scene;
+  std::function<bool(const LabelPlace&)> expect = Moves;
+};
+
+const RuleRow kRuleRows[] = {
+    {Rule::kCrossed, [](Figure& f, LabelQuery&) { Line(f, {560, 150}, {640, 150}, false); }},
+    {Rule::kOverDrawn, [](Figure& f, LabelQuery&) { Line(f, {560, 145}, {640, 145}); }},
+    {Rule::kOverLabel, [](Figure& f, LabelQuery&) { f.grounds.push_back({590, 150, 640, 180}); }},
+    {Rule::kCrowded, [](Figure& f, LabelQuery&) { f.grounds.push_back({635, 146, 680, 180}); },
+     [](const LabelPlace& p) { return Moves(p) && p.offset.x < 0; }},
+    {Rule::kOverText, [](Figure& f, LabelQuery&) { f.texts.push_back({560, 100, 700, 150}); }},
+    {Rule::kOutsideArea, [](Figure& f, LabelQuery&) { f.area = {0, 0, 620, 1300}; },
      [](const LabelPlace& p) { return Moves(p) && p.offset.x <= -10; }},
-    {"in the prompt band",
-     [](Figure&, LabelQuery& q) { q.cells = Cells(600, 650); },
+    {Rule::kInPromptBand,
+     [](Figure& f, LabelQuery& q) {
+       f.prompts = {{0, 657, 992, 720}};
+       q.cells = Cells(600, 650);
+     },
      [](const LabelPlace& p) { return Moves(p) && p.offset.y <= -19; }},
-    {"nearer another curve than its own",
+    {Rule::kNearerOther,  // of curves
      [](Figure& f, LabelQuery& q) {
        q.own = f.NewPart(PartKind::kCurve);
        Line(f, {560, 230}, {700, 230}, true, q.own);
        Line(f, {560, 140}, {700, 140}, true, f.NewPart(PartKind::kCurve));
      },
      [](const LabelPlace& p) { return Moves(p) && p.offset.y > 0; }},
-    {"nearer another arrow than its own",
+    {Rule::kNearerOther,  // of arrows
      [](Figure& f, LabelQuery& q) {
        q.own = f.NewPart(PartKind::kArrow);
        Line(f, {560, 260}, {700, 260}, true, q.own);
        Line(f, {640, 130}, {640, 280}, true, f.NewPart(PartKind::kArrow));
      },
      [](const LabelPlace& p) { return Moves(p) && p.offset.y > 0; }},
+};
+
+TEST(LabelPlaces, EachRuleRulesOutTheOwnPlaceByName) {
+  for (const RuleRow& row : kRuleRows) {
+    Figure f = PlaneFigure();
+    LabelQuery q{LabelKind::kFigure, Cells(600, 150)};
+    row.scene(f, q);
+    EXPECT_EQ(RulesAt(f, q, {0, 0}).Names(), Rules{row.rule}.Names()) << RuleName(row.rule);
+    const LabelPlace p = PlaceLabel(f, q);
+    EXPECT_TRUE(row.expect(p)) << RuleName(row.rule) << ": offset (" << p.offset.x << ", " << p.offset.y
+                               << "), broken " << p.broken.Names();
+  }
+  // An axis number across its axis beside a point would read as the point's:
+  // crossed on its own side, it does not go there.
+  Figure f = PlaneFigure();
+  Line(f, {560, 320}, {600, 320}, false);
+  f.Carry({{580, 255}}, 4, f.NewPart(PartKind::kPoint), true);
+  const LabelQuery q{LabelKind::kXNumber, {572, 304, 588, 330}};
+  EXPECT_EQ(RulesAt(f, q, {0, -37}).Names(), Rules{Rule::kBesidePoint}.Names());
+  const LabelPlace p = PlaceLabel(f, q);
+  EXPECT_FALSE(p.Clear() && p.offset.y == -37);
+}
+
+struct Row {
+  const char* rule;
+  std::function<void(Figure&, LabelQuery&)> scene;
+  std::function<bool(const LabelPlace&)> expect;
+};
+
+const Row kRows[] = {
+    {"a clear place is kept", [](Figure&, LabelQuery&) {}, Stays},
     {"no clear place within reach: the one that breaks least",
      [](Figure& f, LabelQuery&) { f.texts.push_back({400, 40, 800, 280}); },
-     [](const LabelPlace& p) { return p.broken > 0; }},
+     [](const LabelPlace& p) { return p.broken == Rules{Rule::kOverText}; }},
     // Costs: what is still clear is chosen by them.
     {"its margin under a line drawn later: a little away",
      [](Figure& f, LabelQuery&) { Line(f, {560, 178}, {700, 178}, false); },
      [](const LabelPlace& p) { return Moves(p) && p.offset.y <= -3 && p.offset.y >= -12; }},
-    {"nearer another label along its row than a space: a little away",
-     [](Figure& f, LabelQuery&) { f.grounds.push_back({635, 146, 680, 180}); },
-     [](const LabelPlace& p) { return Moves(p) && p.offset.x < 0; }},
+    {"nearer a number of its own band along its row than a space: a little away",
+     [](Figure& f, LabelQuery& q) {
+       f.grounds.push_back({635, 146, 680, 180});
+       q.band = {f.grounds.back()};
+     },
+     [](const LabelPlace& p) { return Moves(p) && p.offset.x < 0 && p.offset.x > -12; }},
+    {"just inside the plane's edge: away, for the widest margin",
+     [](Figure& f, LabelQuery& q) {
+       f = PlaneFigure(true);
+       q.cells = Cells(600, 104);
+     },
+     [](const LabelPlace& p) { return Moves(p) && p.offset.y > 0; }},
     {"a line drawn close beside it: away, for the widest margin",
      [](Figure& f, LabelQuery&) { Line(f, {560, 184}, {700, 184}); },
      [](const LabelPlace& p) { return Moves(p) && p.offset.y < 0; }},
@@ -102,14 +137,14 @@ const Row kRows[] = {
      [](const LabelPlace& p) { return Moves(p) && p.offset.y >= 44 && p.offset.x > -5; }},
 };
 
-TEST(LabelPlaces, EachRuleMovesALabelAndEachCostChoosesAmongTheRest) {
+TEST(LabelPlaces, EachCostChoosesAmongTheClearPlaces) {
   for (const Row& row : kRows) {
     Figure f = PlaneFigure();
     LabelQuery q{LabelKind::kFigure, Cells(600, 150)};
     row.scene(f, q);
     const LabelPlace p = PlaceLabel(f, q);
     EXPECT_TRUE(row.expect(p)) << row.rule << ": offset (" << p.offset.x << ", " << p.offset.y
-                               << "), broken " << p.broken;
+                               << "), broken " << p.broken.Names();
   }
 }
 
@@ -138,7 +173,7 @@ TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
     Figure f = PlaneFigure();
     for (auto [a, b] : r.later) Line(f, a, b, false);
     const LabelPlace p = PlaceLabel(f, {r.kind, r.cells});
-    EXPECT_EQ(p.broken > 0, r.leftOut) << r.what;
+    EXPECT_EQ(!p.Clear(), r.leftOut) << r.what;
     if (r.leftOut) continue;
     const Num along = r.kind == LabelKind::kXNumber ? p.offset.x : p.offset.y;
     const Num across = r.kind == LabelKind::kXNumber ? p.offset.y : p.offset.x;
@@ -156,7 +191,7 @@ TEST(LabelPlaces, OriginAndLettersTakeTheirFirstClearPlace) {
   EXPECT_EQ(PlaceLabel(f, {LabelKind::kOrigin, zero}).offset.x, -7);  // its margin clear of the y axis
   Line(f, {460, 310}, {495, 340}, false);  // a curve through its cell
   const LabelPlace p = PlaceLabel(f, {LabelKind::kOrigin, zero});
-  EXPECT_EQ(p.broken, 0);
+  EXPECT_TRUE(p.Clear()) << p.broken.Names();
   EXPECT_TRUE(p.offset.y < 0 || p.offset.x > 0) << p.offset.x << ", " << p.offset.y;
   EXPECT_LE(std::fabs(p.offset.x), 2 * f.unit);
   EXPECT_LE(std::fabs(p.offset.y), 2 * f.unit);

@@ -1,0 +1,94 @@
+// The rules a label's place may break, and how each label of a figure
+// stands: clear, or breaking some of them (drawn so, or left out).
+//
+// The rules, every one of which rules a place out where another is clear:
+// - kCrossed: something of the figure crosses its text, now or at a later
+//   step of the screen (the figure carries what is still to come);
+// - kOverDrawn: its ground (its cells and a margin) covers more than the
+//   edge of a line already drawn (an edge of the plane included; not the
+//   axes, which grounds stop short of);
+// - kOverLabel: its ground meets another label's ground (for a number of
+//   its own axis's band or the "0": its cells meet that one's cells);
+// - kCrowded: it stands beside another label in one row nearer than a
+//   space, and would read as one text with it (beside a number of its own
+//   band this only costs);
+// - kOverText: its ground meets a text or table cell written beside the
+//   figure;
+// - kOutsideArea: it reaches out of the area its screen's wipe cleared;
+// - kInPromptBand: it reaches into the band where the prompts are written
+//   and wiped (the figure's `prompts`);
+// - kBesidePoint: an axis number on the other side of its axis than its
+//   own place stands beside a point of the figure, and would read as the
+//   point's label;
+// - kNearerOther: a figure's label (of a curve, an arrow or a point)
+//   stands nearer to another part of its own part's kind than to its own.
+//
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "framework/basic.h"
+
+namespace lessons {
+
+enum class Rule : std::uint8_t {
+  kCrossed,
+  kOverDrawn,
+  kOverLabel,
+  kCrowded,
+  kOverText,
+  kOutsideArea,
+  kInPromptBand,
+  kBesidePoint,
+  kNearerOther,
+};
+inline constexpr int kRuleCount = 9;
+// The rule's name as the header gives it ("kCrossed").
+const char* RuleName(Rule r);
+
+// The rules a place breaks.
+class Rules {
+ public:
+  Rules() = default;
+  Rules(std::initializer_list<Rule> rules) {
+    for (Rule r : rules) Add(r);
+  }
+  void Add(Rule r) { bits_ |= Bit(r); }
+  bool Has(Rule r) const { return bits_ & Bit(r); }
+  bool Any() const { return bits_ != 0; }
+  int Count() const { return __builtin_popcount(bits_); }
+  bool operator==(const Rules&) const = default;
+  // Their names, joined by ", " ("none" for no rule).
+  std::string Names() const;
+
+ private:
+  static unsigned Bit(Rule r) { return 1u << static_cast<unsigned>(r); }
+  unsigned bits_ = 0;
+};
+
+enum class LabelKind {
+  kXNumber,  // a number of the x axis, its cells at its tick
+  kYNumber,  // a number of the y axis
+  kOrigin,   // the origin's "0", its cells beside the origin
+  kLetter,   // a letter of an axis, at one of the places its query lists
+  kFigure,   // the label of a curve, an arrow or a point, or a text by the figure
+};
+
+// How a label of the figure stands.
+enum class Standing {
+  kClear,     // drawn at a place that breaks no rule
+  kBreaking,  // drawn at the place that breaks fewest, there being no clear one
+  kLeftOut,   // not drawn: no place was clear
+};
+
+struct LabelRecord {
+  LabelKind kind = LabelKind::kFigure;
+  InkBox cells;   // where it stands (or would have stood)
+  InkBox ground;  // its ground there
+  Rules broken;  // the rules its place breaks
+  Standing standing = Standing::kClear;
+};
+
+}  // namespace lessons
