@@ -17,7 +17,7 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   // their cells), it would read as one with it ("2 4" as 24, "y 25" as y25).
   const Num height = c.y1 - c.y0;
   auto crowded = [&](const InkBox& g) {
-    return std::any_of(figure.grounds.begin(), figure.grounds.end(), [&](const InkBox& o) {
+    return std::any_of(figure.Plane().grounds.begin(), figure.Plane().grounds.end(), [&](const InkBox& o) {
       const Num lower = std::min(height, o.y1 - o.y0 - 2 * kLabelMargin);
       const Num across = std::max(o.x0 - g.x1, g.x0 - o.x1) + 2 * kLabelMargin + 3;
       return std::min(o.y1, g.y1) - std::max(o.y0, g.y0) > lower / 2 && across < 0.6f * lower;

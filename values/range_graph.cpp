@@ -57,9 +57,9 @@ ArrowOnPlane DomainRangeArrow(Num from, Num to) {
 void Quendral::DottedParabola() {
   // The figure carries the dots as they are: a path no wider than a dot.
   std::vector<ScreenPoint> dots;
-  Num x = figure.xFrom;
+  Num x = figure.Plane().xFrom;
   Num y = AA * x * x;
-  while (x <= figure.xTo) {
+  while (x <= figure.Plane().xTo) {
     const Num px = PlaneX(x), py = PlaneY(y);
     if (ZX <= py && py <= ZY) {
       rt.DrawCircle(0, 0, px, py, 1, 0, 1, 0, 0, 0, -1, 0, 0);

@@ -85,7 +85,7 @@ void Lesson::DrawDecimalAxisLabels() {
   auto same = [&](const InkBox& o) {
     return o.x0 == zeroAt.x0 && o.y0 == zeroAt.y0 && o.x1 == zeroAt.x1 && o.y1 == zeroAt.y1;
   };
-  if (zeroBeside) std::erase_if(figure.grounds, same);
+  if (zeroBeside) figure.DropGrounds(same);
   auto zero = [&](int wide) {
     rt.SetFontBold(0, -1);
     const Drawn z = label(X8 - NAGASA * wide / 16, R, "0", 0, wide);
@@ -115,7 +115,7 @@ void Lesson::DrawDecimalAxisLabels() {
   int wide = 16;
   while (wide > 8 && !fits(wide)) --wide;
   if (zeroBeside && wide == 16) {
-    figure.grounds.push_back(zeroAt);
+    figure.AddGround(zeroAt);
   } else if (zeroBeside) {
     // The plane's "0" wiped (its cell, short of the axes: what of it lies on
     // the y axis is black on black) and placed again, as narrow as they.

@@ -32,7 +32,7 @@ void Lesson::PlotLabelledPoint() {
   DSM2 = N2 - 40 + LABELDY;
   KKAI_s = ZY0_s;
   std::optional<size_t> taken;
-  if (figure.drawn)
+  if (figure.Plane().drawn)
     taken = figure.Take(PointSetup{.x = KAKUDAI, .y = SENTAKU, .radius = DOTRADIUS, .xStep = XSTEP, .yStep = GGX});
   const int part = taken ? figure.Part(*taken) : kLoosePart;
   drawing_.point = part;

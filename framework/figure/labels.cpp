@@ -22,7 +22,7 @@ void Lesson::LabelGround(InkBox cells, InkBox ink) {
   const InkBox g = LabelGroundBox(cells, ink);
   if (g.Empty()) return;
   WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
-  figure.grounds.push_back(g);
+  figure.AddGround(g);
 }
 
 void Lesson::GroundedText(Num x, Num y, const std::string& text, int a, int b, int colour) {
@@ -33,8 +33,8 @@ void Lesson::GroundedText(Num x, Num y, const std::string& text, int a, int b, i
 
 LabelPlace Lesson::PlaceAndRecord(const LabelQuery& q, Standing ifBroken) {
   const LabelPlace p = PlaceLabel(figure, q);
-  figure.labels.push_back({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
-                           p.Clear() ? Standing::kClear : ifBroken});
+  figure.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
+                   p.Clear() ? Standing::kClear : ifBroken});
   return p;
 }
 
@@ -42,12 +42,12 @@ LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumb
   // (Left out where every place is crossed, as an axis number is.)
   LabelQuery q{LabelKind::kOrigin, cells, kLoosePart, {}, {}, ink};
   q.xNumbersFrom = xNumbersFrom;
-  std::erase_if(figure.labels, [](const LabelRecord& r) { return r.kind == LabelKind::kOrigin; });
+  figure.DropLabels(LabelKind::kOrigin);
   return PlaceAndRecord(q, Standing::kLeftOut);
 }
 
 InkBox Lesson::OriginLabelGround() const {
-  for (const LabelRecord& r : figure.labels)
+  for (const LabelRecord& r : figure.Plane().labels)
     if (r.kind == LabelKind::kOrigin && r.standing != Standing::kLeftOut) return r.ground;
   return {};
 }
@@ -90,7 +90,7 @@ void Lesson::BeginFigure() {
     figure.Carry({{x1, y1}, {x2, y2}}, half, part, true);
   };
   own(X8, ZX, X8, ZY, 2, kAxesPart), own(GY0, R, GY1, R, 2, kAxesPart);
-  if (figure.grid) {  // the outermost grid lines, a unit wide, half a unit before the edges
+  if (figure.Plane().grid) {  // the outermost grid lines, a unit wide, half a unit before the edges
     const Num top = ZX - 0.5f, bottom = ZY - 0.5f, left = GY0 - 0.5f, right = GY1 - 0.5f;
     own(left, top, right, top, 0.5f, kEdgesPart), own(left, bottom, right, bottom, 0.5f, kEdgesPart);
     own(left, top, left, bottom, 0.5f, kEdgesPart), own(right, top, right, bottom, 0.5f, kEdgesPart);
@@ -110,9 +110,9 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
   // is left out.
   std::vector<InkBox> sides[2];  // its grounds on either side of the axis
   std::vector<std::pair<size_t, ScreenPoint>> placed;
-  const size_t known = figure.grounds.size();
+  const size_t known = figure.Plane().grounds.size();
   auto before = [&](const InkBox& g) {
-    return xAxis ? g.y0 + g.y1 < 2 * figure.originY : g.x0 + g.x1 < 2 * figure.originX;
+    return xAxis ? g.y0 + g.y1 < 2 * figure.Plane().originY : g.x0 + g.x1 < 2 * figure.Plane().originX;
   };
   std::vector<Num> leftOut;  // where the numbers left out stand along the axis
   // Whether numbers were left out between two places along the axis: the
@@ -136,7 +136,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
     placed.push_back({i, p.offset});
     if (p.ground.Empty()) continue;
     WipeExactly(rt, p.ground.x0, p.ground.y0, p.ground.x1, p.ground.y1);
-    figure.grounds.push_back(p.ground);
+    figure.AddGround(p.ground);
     band.push_back(p.ground);
     sides[before(p.ground)].push_back(p.ground);
   }
@@ -144,12 +144,12 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
   // or what is drawn of it (but the axes).
   auto blocked = [&](const InkBox& b) {
     for (size_t k = 0; k < known; ++k) {
-      const InkBox& o = figure.grounds[k];
+      const InkBox& o = figure.Plane().grounds[k];
       if (!(o.x0 == beside.x0 && o.y0 == beside.y0) && Overlap(o, b)) return true;
     }
-    for (const InkBox& t : figure.texts)
+    for (const InkBox& t : figure.Screen().texts)
       if (Overlap(t, b)) return true;
-    for (const FigureStroke& s : figure.strokes)
+    for (const FigureStroke& s : figure.Plane().strokes)
       if (s.drawn && s.part != kAxesPart && Overlap(s.reach, b) && StrokeBoxDistance(s, b, 0) < 0)
         return true;
     return false;
@@ -157,7 +157,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
   auto wipe = [&](const InkBox& g) {
     if (g.Empty() || blocked(g)) return false;
     WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
-    figure.grounds.push_back(g);
+    figure.AddGround(g);
     return true;
   };
   // The grounds on one side of the axis join into a band where they stand
@@ -171,8 +171,8 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
               [&](const InkBox& a, const InkBox& b) { return xAxis ? a.x0 < b.x0 : a.y0 < b.y0; });
     if (xAxis) {
       // Up to the y axis on either side of it.
-      const Num left = GroundEndBefore(figure.originX, kAxisWidth),
-                right = GroundStartAfter(figure.originX, kAxisWidth);
+      const Num left = GroundEndBefore(figure.Plane().originX, kAxisWidth),
+                right = GroundStartAfter(figure.Plane().originX, kAxisWidth);
       auto last = std::find_if(side.rbegin(), side.rend(), [&](const InkBox& g) { return g.x1 <= left; });
       auto first = std::find_if(side.begin(), side.end(), [&](const InkBox& g) { return g.x0 >= right; });
       if (last != side.rend() && last->x1 < left && !gapAt(last->x1, left))
@@ -188,7 +188,8 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
       const bool level = xAxis != alongRow;  // the stub runs across the x axis's direction
       const Num across = (alongRow ? (xAxis ? g.x1 - g.x0 : g.y1 - g.y0)
                                    : (xAxis ? g.y1 - g.y0 : g.x1 - g.x0)) / 2;
-      const Num lo = level ? figure.top : figure.left, hi = level ? figure.bottom : figure.right;
+      const Num lo = level ? figure.Plane().top : figure.Plane().left,
+                hi = level ? figure.Plane().bottom : figure.Plane().right;
       const Num out = low ? (level ? g.y0 : g.x0) : (level ? g.y1 : g.x1);
       const Num edge = low ? GroundStartAfter(lo - 0.5f, 1) : GroundEndBefore(hi - 0.5f, 1);
       if (std::fabs(edge - out) >= across || (low ? out <= edge : out >= edge)) return;
@@ -197,7 +198,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
       (level ? (low ? stub.y0 : stub.y1) : (low ? stub.x0 : stub.x1)) = edge;
       wipe(stub);
     };
-    if (figure.grid) {
+    if (figure.Plane().grid) {
       for (const InkBox& g : side)
         if (!(g.x0 == beside.x0 && g.y0 == beside.y0)) toEdge(g, false, before(g));
       toEdge(side.front(), true, true);
@@ -216,12 +217,12 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
       const Num room = xAxis ? std::min(p.x1 - p.x0, g.x1 - g.x0) : std::min(p.y1 - p.y0, g.y1 - g.y0);
       const bool across = xAxis ? gapAt(p.x1, g.x0) : gapAt(p.y1, g.y0);
       if (!row || across || gap.Empty() || (!xAxis && gap.y1 - gap.y0 >= room) || !wipe(gap)) continue;
-      if (xAxis && gap.x0 < figure.originX && gap.x1 > figure.originX) {
+      if (xAxis && gap.x0 < figure.Plane().originX && gap.x1 > figure.Plane().originX) {
         // A band across the y axis: the axis is drawn again over it, inside the plane.
-        const Num y0 = std::max(gap.y0, figure.top), y1 = std::min(gap.y1, figure.bottom);
+        const Num y0 = std::max(gap.y0, figure.Plane().top), y1 = std::min(gap.y1, figure.Plane().bottom);
         if (y0 >= y1) continue;
         const ScopedPenWidth pen(rt, kAxisWidth);
-        PlainLine(rt, figure.originX, y0, figure.originX, y1, 0);
+        PlainLine(rt, figure.Plane().originX, y0, figure.Plane().originX, y1, 0);
       }
     }
   }

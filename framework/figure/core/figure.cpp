@@ -70,16 +70,16 @@ Num StrokeBoxDistance(const FigureStroke& s, const InkBox& b, Num limit) {
 
 void Figure::Begin(const FigurePlane& plane) {
   TellUndrawn();
-  static_cast<FigurePlane&>(*this) = plane;
-  drawn = true;
+  plane_ = plane;
+  plane_.drawn = true;
   entries_.clear();
   declares_ = false;
 }
 
 void Figure::Clear() {
   TellUndrawn();
-  static_cast<FigurePlane&>(*this) = {};
-  static_cast<FigureScreen&>(*this) = {};
+  plane_ = {};
+  screen_ = {};
   entries_.clear();
   declares_ = false;
 }
@@ -88,22 +88,23 @@ void Figure::Wiped(const InkBox& box) {
   auto inside = [&](const InkBox& b) {
     return b.x0 >= box.x0 && b.x1 <= box.x1 && b.y0 >= box.y0 && b.y1 <= box.y1;
   };
-  std::erase_if(texts, inside);
-  std::erase_if(grounds, inside);
+  std::erase_if(screen_.texts, inside);
+  std::erase_if(plane_.grounds, inside);
 }
 
 void Figure::WipedScreen(const InkBox& box) {
-  if (drawn && !Overlap(box, {left, top, right, bottom})) {
+  if (plane_.drawn && !Overlap(box, {plane_.left, plane_.top, plane_.right, plane_.bottom})) {
     Wiped(box);
     return;
   }
   Clear();
-  area = box;
+  screen_.area = box;
 }
 
 namespace {
 // The value as its drawing resolves it: unset steps and ranges are the plane's.
-PartValue Resolved(const Figure& f, PartValue v) {
+PartValue Resolved(const Figure& figure, PartValue v) {
+  const FigurePlane& f = figure.Plane();
   if (auto* p = std::get_if<PointSetup>(&v)) {
     p->xStep = p->xStep.value_or(f.xStep), p->yStep = p->yStep.value_or(f.yStep);
   } else if (auto* c = std::get_if<GraphSetup>(&v)) {
@@ -154,7 +155,8 @@ std::string Described(const PartValue& value) {
   return "arrow " + pair(a.x1, a.y1) + " to " + pair(a.x2, a.y2) + " width " + Number(a.width);
 }
 
-std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetup& s) {
+std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& figure, const GraphSetup& s) {
+  const FigurePlane& f = figure.Plane();
   std::vector<std::vector<ScreenPoint>> runs(1);
   auto add = [&](Num x, Num y) {
     if (y < f.top || y > f.bottom) {
@@ -212,7 +214,7 @@ size_t Figure::Take(const PartValue& value, Num curveHalf) {
     if (was && now && was->x == now->x && was->y == now->y && was->xStep == now->xStep &&
         was->yStep == now->yStep) {
       if (now->radius > was->radius) {
-        for (FigureStroke& s : strokes)
+        for (FigureStroke& s : plane_.strokes)
           if (s.entry == static_cast<int>(i)) s.reach = Grown(s.reach, now->radius - s.half), s.half = now->radius;
         entries_[i].value = v;
       }
@@ -238,8 +240,10 @@ size_t Figure::TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads 
       if ((entries_[i].declared || drawnToo) && entries_[i].drawn == drawnToo && shaft(entries_[i]))
         return i;
   // A new arrow: its value in the plane's values.
-  const ArrowOnPlane a{(tail.x - originX) * xStep / unit, (originY - tail.y) * yStep / unit,
-                       (head.x - originX) * xStep / unit, (originY - head.y) * yStep / unit, heads, width};
+  const FigurePlane& p = plane_;
+  const ArrowOnPlane a{(tail.x - p.originX) * p.xStep / p.unit, (p.originY - tail.y) * p.yStep / p.unit,
+                       (head.x - p.originX) * p.xStep / p.unit, (p.originY - head.y) * p.yStep / p.unit,
+                       heads, width};
   if (declares_) unmatched_.push_back("drawn, not declared: " + Described(a));
   entries_.push_back({a, NewPart(PartKind::kArrow), false, false});
   const int n = static_cast<int>(entries_.size()) - 1;
@@ -253,7 +257,7 @@ size_t Figure::TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads 
 
 void Figure::Drawn(size_t taken) {
   entries_[taken].drawn = true;
-  for (FigureStroke& s : strokes)
+  for (FigureStroke& s : plane_.strokes)
     if (s.entry == static_cast<int>(taken)) s.drawn = true;
 }
 
@@ -267,7 +271,8 @@ void Figure::CarryValue(size_t entry, Num curveHalf) {
     Carry({{X(l->x1), Y(l->y1)}, {X(l->x2), Y(l->y2)}}, l->width / 2, kLoosePart, false, n);
   } else if (auto* p = std::get_if<PointSetup>(&e.value)) {
     if (p->radius >= 4) e.part = NewPart(PartKind::kPoint);
-    const Num x = originX + unit * p->x / *p->xStep, y = originY - unit * p->y / *p->yStep;
+    const Num x = plane_.originX + plane_.unit * p->x / *p->xStep,
+              y = plane_.originY - plane_.unit * p->y / *p->yStep;
     Carry({{x, y}}, p->radius, e.part, false, n);
   } else {
     const ArrowOnPlane& a = std::get<ArrowOnPlane>(e.value);
@@ -284,7 +289,7 @@ void Figure::CarryValue(size_t entry, Num curveHalf) {
 }
 
 void Figure::CarryDrawn(std::vector<ScreenPoint> points, Num half, int part, const std::string& what) {
-  if (declares_ && drawn) unmatched_.push_back("drawn, not declared: " + what);
+  if (declares_ && plane_.drawn) unmatched_.push_back("drawn, not declared: " + what);
   Carry(std::move(points), half, part, true);
 }
 
@@ -295,7 +300,7 @@ int Figure::CarryOwn(PartKind kind, std::vector<ScreenPoint> points, Num half, b
 }
 
 void Figure::PartDrawn(int part) {
-  for (FigureStroke& s : strokes)
+  for (FigureStroke& s : plane_.strokes)
     if (s.part == part) s.drawn = true;
 }
 
@@ -323,8 +328,8 @@ std::vector<std::pair<ScreenPoint, ScreenPoint>> ArrowSegments(ScreenPoint tail,
 }
 
 int Figure::NewPart(PartKind kind) {
-  parts.push_back(kind);
-  return static_cast<int>(parts.size()) - 1;
+  plane_.parts.push_back(kind);
+  return static_cast<int>(plane_.parts.size()) - 1;
 }
 
 void Figure::Carry(std::vector<ScreenPoint> points, Num half, int part, bool isDrawn, int entry) {
@@ -337,7 +342,7 @@ void Figure::Carry(std::vector<ScreenPoint> points, Num half, int part, bool isD
     for (const ScreenPoint& p : s.points)
       b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
     s.reach = Grown(b, half);
-    strokes.push_back(std::move(s));
+    plane_.strokes.push_back(std::move(s));
     if (to == points.size()) return;
     from = to - 1;  // the pieces share their ends
   }

@@ -97,13 +97,32 @@ struct FigurePlane {
   std::vector<PartKind> parts;     // by part number
 };
 
-class Figure : public FigureScreen, public FigurePlane {
+// A figure: one plane at a time on a screen. Its state is read through
+// the views below and written only through its operations.
+class Figure {
  public:
+  // The plane: its mapping, edges and values shown, and what it carries.
+  const FigurePlane& Plane() const { return plane_; }
+  // The screen: the area its wipe cleared and the texts written on it.
+  const FigureScreen& Screen() const { return screen_; }
   // Of every screen: the band where the prompts are written and wiped.
-  std::vector<InkBox> prompts;
+  const std::vector<InkBox>& Prompts() const { return prompts_; }
 
-  Num X(Num u) const { return originX + unit * u / xStep; }
-  Num Y(Num v) const { return originY - unit * v / yStep; }
+  Num X(Num u) const { return plane_.originX + plane_.unit * u / plane_.xStep; }
+  Num Y(Num v) const { return plane_.originY - plane_.unit * v / plane_.yStep; }
+
+  void SetPrompts(std::vector<InkBox> band) { prompts_ = std::move(band); }
+  // A text or table cell written on the screen: labels keep clear of it.
+  void AddText(const InkBox& cells) { screen_.texts.push_back(cells); }
+  // A label's ground on the plane, and the record of how the label stands.
+  void AddGround(const InkBox& ground) { plane_.grounds.push_back(ground); }
+  void AddLabel(const LabelRecord& label) { plane_.labels.push_back(label); }
+  // The grounds that `gone` picks, and the records of labels of `kind`, dropped.
+  template <class Pick>
+  void DropGrounds(Pick gone) { std::erase_if(plane_.grounds, gone); }
+  void DropLabels(LabelKind kind) {
+    std::erase_if(plane_.labels, [&](const LabelRecord& r) { return r.kind == kind; });
+  }
 
   // A new plane on the same screen, with this mapping and these edges; what
   // the last one declared and never drew is told (Unmatched).
@@ -158,6 +177,9 @@ class Figure : public FigureScreen, public FigurePlane {
   void CarryValue(size_t entry, Num curveHalf);
   void TellUndrawn();
 
+  FigureScreen screen_;
+  FigurePlane plane_;
+  std::vector<InkBox> prompts_;
   std::vector<Entry> entries_;  // of this plane
   bool declares_ = false;       // its set-up declared parts
   std::vector<std::string> unmatched_;
