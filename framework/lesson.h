@@ -123,6 +123,8 @@ class Lesson {
   // The part `value` of the figure, drawn by a routine of the screen's own
   // (a row of dots, a dashed line): the figure takes it as drawn.
   void Drew(const PartValue& value);
+  // The dotted curve of the plane in force (nothing without a plane).
+  void Dotted(const DottedCurve& curve);
 
   // ---- figures: marks, arcs, grids, polygons, fraction texts ----
   void ComputeRayAngles();

@@ -30,6 +30,8 @@ TEST(FigureParts, APlantedScreenThatBreaksItIsTold) {
       {"draws all it declares", [&](Lesson& L) { L.Line(declared, 0), L.Point(p); }, ""},
       {"draws a line it never declared",
        [&](Lesson& L) { L.Line(declared, 0), L.Point(p), L.Line(other, 0); }, "drawn, not declared: line"},
+      {"draws a dotted curve it never declared", [&](Lesson& L) { L.Line(declared, 0), L.Point(p), L.Dotted({}); },
+       "drawn, not declared: dotted curve"},
       {"draws a line on the screen", [&](Lesson& L) { L.Line(declared, 0), L.Point(p), L.FigureLine(1, 2, 3, 4, 0); },
        "drawn, not declared: line on the screen"},
       {"declares a point it never draws, then wipes", [&](Lesson& L) { L.Line(declared, 0), L.WipeScreen(1440, 900); },

@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kPiecePoints = 24;
 // Dots of a traced curve kept for placing labels (the curve is drawn with more).
 constexpr int kCurvePathSteps = 600;
+// How far the ink of a dotted curve's dots reaches from their path.
+constexpr Num kDotReach = 1.5f;
 
 Num PointBoxDistance(Num x, Num y, const InkBox& b) {
   const Num dx = std::max({b.x0 - x, Num(0), x - b.x1}), dy = std::max({b.y0 - y, Num(0), y - b.y1});
@@ -130,6 +132,7 @@ bool SameInk(const PartValue& a, const PartValue& b) {
            p->yStep == q.yStep;
   }
   if (auto* l = std::get_if<LineOnPlane>(&a)) return *l == std::get<LineOnPlane>(b);
+  if (auto* d = std::get_if<DottedCurve>(&a)) return *d == std::get<DottedCurve>(b);
   return std::get<ArrowOnPlane>(a) == std::get<ArrowOnPlane>(b);
 }
 
@@ -150,6 +153,7 @@ std::string Described(const PartValue& value) {
     return "point " + pair(p->x, p->y) + " radius " + Number(p->radius);
   if (auto* l = std::get_if<LineOnPlane>(&value))
     return "line " + pair(l->x1, l->y1) + " to " + pair(l->x2, l->y2) + " width " + Number(l->width);
+  if (auto* d = std::get_if<DottedCurve>(&value)) return "dotted curve y = " + Number(d->a) + " x^2";
   const ArrowOnPlane& a = std::get<ArrowOnPlane>(value);
   return "arrow " + pair(a.x1, a.y1) + " to " + pair(a.x2, a.y2) + " width " + Number(a.width);
 }
@@ -186,9 +190,20 @@ std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetu
   return runs;
 }
 
+std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d) {
+  std::vector<ScreenPoint> dots;
+  for (Num x = f.xFrom; x <= f.xTo;) {
+    const Num y = d.a * x * x, py = f.Y(y);
+    if (f.top <= py && py <= f.bottom) dots.push_back({f.X(x), py});
+    x = x + (y > d.steepFrom ? d.steepStep : d.step);
+  }
+  return dots;
+}
+
 void Figure::Declare(const PlaneSetup& setup, Num curveHalf) {
   std::vector<PartValue> values;
   for (const GraphSetup& c : setup.curves) values.emplace_back(c);
+  for (const DottedCurve& d : setup.dotted) values.emplace_back(d);
   for (const LineOnPlane& l : setup.lines) values.emplace_back(l);
   for (const PointSetup& p : setup.points) values.emplace_back(p);
   for (const ArrowOnPlane& a : setup.arrows) values.emplace_back(a);
@@ -265,6 +280,8 @@ void Figure::CarryValue(size_t entry, Num curveHalf) {
     for (auto& run : CurveRuns(*this, *c)) Carry(std::move(run), curveHalf, e.part, false, n);
   } else if (auto* l = std::get_if<LineOnPlane>(&e.value)) {
     Carry({{X(l->x1), Y(l->y1)}, {X(l->x2), Y(l->y2)}}, l->width / 2, kLoosePart, false, n);
+  } else if (auto* d = std::get_if<DottedCurve>(&e.value)) {
+    Carry(CurveDots(*this, *d), kDotReach, kLoosePart, false, n);
   } else if (auto* p = std::get_if<PointSetup>(&e.value)) {
     if (p->radius >= 4) e.part = NewPart(PartKind::kPoint);
     const Num x = originX + unit * p->x / *p->xStep, y = originY - unit * p->y / *p->yStep;

@@ -69,7 +69,7 @@ struct FigureStroke {
 
 // A part of a figure as its screen writes it: declared by a plane's set-up,
 // drawn by the call that takes the same value.
-using PartValue = std::variant<GraphSetup, LineOnPlane, PointSetup, ArrowOnPlane>;
+using PartValue = std::variant<GraphSetup, LineOnPlane, PointSetup, ArrowOnPlane, DottedCurve>;
 
 // The length of an arrow's head.
 inline constexpr Num kHeadLength = 16;
@@ -166,6 +166,8 @@ class Figure : public FigureScreen, public FigurePlane {
 // The screen runs of a curve on the figure's plane: the dots its trace would
 // draw, split where it leaves the plane's top or bottom.
 std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetup& s);
+// Where the dots of a dotted curve stand on the figure's plane.
+std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d);
 // A part's value as text (for what did not match).
 std::string Described(const PartValue& value);
 
