@@ -94,6 +94,10 @@ class Lesson {
   void TraceCurveDots();
   void DrawArrow();
   void DrawRunRiseArrows();
+  // The run and rise arrows of the plane in force from their values (the
+  // run from the first point across, the rise from its end up or down to
+  // the second point), labelled as DrawRunRiseArrows labels them.
+  void RunRiseArrows(const ArrowOnPlane& run, const ArrowOnPlane& rise);
   void LabelRunArrow();
   void LabelRiseArrow();
 
@@ -322,6 +326,10 @@ class Lesson {
   // off a figure); its part number.
   int DrawTakenArrow(Num x1, Num y1, Num x2, Num y2, int colour, ArrowHeads heads,
                      std::optional<size_t> taken);
+  // The run and rise between (LT2, GX4) and (RP1, GX5): their texts, the
+  // arrows as drawn by drawRun and drawRise (their parts), their labels as
+  // DX$ asks.
+  void RunRiseDrawn(const std::function<int()>& drawRun, const std::function<int()>& drawRise);
 
   // What the next plane declares, taken when it is drawn.
   PlaneSetup planeDeclares_;
