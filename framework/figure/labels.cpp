@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/figure/decimals.h"
 #include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
 #include "framework/figure/core/label_places.h"
@@ -100,8 +101,9 @@ void Lesson::BeginFigure() {
 }
 
 Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a, int b) {
-  return {rt.TextCells(x, y, text, a, b), rt.TextInk(x, y, text, a, b), [this, x, y, text, a, b](Num dx, Num dy) {
-            rt.DrawText(0, 0, x + dx, y + dy, text, a, b, CInt(YMOTO));
+  const DecimalRuns number = SetDecimal(rt, text, a, b);
+  return {number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b), [this, x, y, number, a, b](Num dx, Num dy) {
+            number.Draw(rt, x + dx, y + dy, a, b, CInt(YMOTO));
           }};
 }
 
