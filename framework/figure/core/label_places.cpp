@@ -320,7 +320,9 @@ std::vector<Candidate> Places(const Figure& f, const LabelQuery& q, const PlaceW
 
 }  // namespace
 
-LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
+namespace {
+
+LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
   const std::vector<Candidate> places = Places(f, q, w);
   const Judge judge(f, q, w, places);
   LabelPlace best;
@@ -339,6 +341,27 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
     }
   }
   return best;
+}
+
+}  // namespace
+
+LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
+  LabelPlace p = PlaceFrom(f, q, w);
+  if (q.further <= 0 || p.Clear() || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
+    return p;
+  const bool xAxis = q.kind == LabelKind::kXNumber;
+  const Num middle = xAxis ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
+  const Num outward = middle > 2 * (xAxis ? f.originY : f.originX) ? 1 : -1;
+  for (Num out = 2; out <= q.further; out += 2) {
+    LabelQuery there = q;
+    there.cells = xAxis ? Moved(q.cells, 0, outward * out) : Moved(q.cells, outward * out, 0);
+    if (!q.ink.Empty()) there.ink = xAxis ? Moved(q.ink, 0, outward * out) : Moved(q.ink, outward * out, 0);
+    LabelPlace further = PlaceFrom(f, there, w);
+    if (xAxis) further.offset.y += outward * out;
+    else further.offset.x += outward * out;
+    if (further.Clear()) return further;
+  }
+  return p;
 }
 
 Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset) {

@@ -158,6 +158,7 @@ TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
     std::vector<std::pair<ScreenPoint, ScreenPoint>> later;
     Num dx, dy;  // the offset expected (NAN: any, but on the tick line)
     bool leftOut;
+    Num further = 0;  // how much further out it may start (a value a lesson marks)
   } rows[] = {
       {"x number clear below", LabelKind::kXNumber, {572, 304, 588, 330}, {}, 0, 3, false},
       {"x number crossed below: above", LabelKind::kXNumber, {572, 304, 588, 330},
@@ -166,15 +167,25 @@ TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
        {{{560, 309}, {600, 309}}, {{560, 290}, {600, 290}}}, 0, NAN, false},
       {"x number crossed along its whole tick line: left out", LabelKind::kXNumber,
        {572, 304, 588, 330}, {{{580, 200}, {580, 400}}}, 0, NAN, true},
+      {"a value crossed on both sides within its reach: left out", LabelKind::kXNumber,
+       {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, NAN, true},
+      {"the same value that may go further: the first start with a clear place",
+       LabelKind::kXNumber, {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, 30, false,
+       2 * kNumberReach},
       {"y number crossed left: right", LabelKind::kYNumber, {474, 247, 490, 273},
        {{{480, 240}, {480, 280}}}, 36, 0, false},
   };
   for (const NumberRow& r : rows) {
     Figure f = PlaneFigure();
     for (auto [a, b] : r.later) Line(f, a, b, false);
-    const LabelPlace p = PlaceLabel(f, {r.kind, r.cells});
+    LabelQuery q{r.kind, r.cells};
+    q.further = r.further;
+    const LabelPlace p = PlaceLabel(f, q);
     EXPECT_EQ(!p.Clear(), r.leftOut) << r.what;
-    if (r.leftOut) continue;
+    if (r.leftOut) {
+      EXPECT_EQ(p.broken.Names(), Rules{Rule::kCrossed}.Names()) << r.what;
+      continue;
+    }
     const Num along = r.kind == LabelKind::kXNumber ? p.offset.x : p.offset.y;
     const Num across = r.kind == LabelKind::kXNumber ? p.offset.y : p.offset.x;
     EXPECT_EQ(along, 0) << r.what;
