@@ -224,7 +224,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
     for (const InkBox& t : figure.texts)
       if (Overlap(t, b)) return true;
     for (const FigureStroke& s : figure.strokes)
-      if (s.drawn && s.part != kAxesPart && Overlap(s.reach, b) && StrokeBoxDistance(s, b, 0) < 0)
+      if (s.drawn && s.part != kAxesPart && s.part != kGridPart && Overlap(s.reach, b) && StrokeBoxDistance(s, b, 0) < 0)
         return true;
     return false;
   };
@@ -322,7 +322,7 @@ void Lesson::CarryLine(Num x1, Num y1, Num x2, Num y2, Num width) {
   // The line declared with the same ends (either way round) is this one.
   const ScreenPoint p{x1, y1}, q{x2, y2};
   for (FigureStroke& s : figure.strokes)
-    if (s.points.size() == 2 && s.part != kAxesPart && s.part != kEdgesPart &&
+    if (s.points.size() == 2 && s.part != kAxesPart && s.part != kEdgesPart && s.part != kGridPart &&
         ((Near(s.points[0], p) && Near(s.points[1], q)) || (Near(s.points[0], q) && Near(s.points[1], p)))) {
       s.drawn = true;
       if (figure.drawingArrow != kLoosePart) s.part = figure.drawingArrow;

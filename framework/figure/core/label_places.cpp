@@ -91,10 +91,10 @@ Num BoxGap(const InkBox& a, const InkBox& b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// Whether the ground covers more of the stroke than the edge of its ink
-// (half a unit), or its middle.
-bool Covers(const FigureStroke& s, const InkBox& ground) {
-  const Num d = StrokeBoxDistance(s, ground, 0);
+// Whether the ground's pixels cover more of the stroke than the edge of its
+// ink (half a unit), or its middle.
+bool Covers(const FigureStroke& s, const InkBox& painted) {
+  const Num d = StrokeBoxDistance(s, painted, 0);
   return d < -0.5f || d <= -s.half;
 }
 
@@ -251,20 +251,25 @@ class Judge {
     // What is drawn, or will be: through its text, under its ground (more
     // than the edge of its ink), beside it.
     Num nearest = 2 * kLabelMargin;
-    const InkBox beside = Grown(at, 2 * kLabelMargin);
+    const InkBox beside = Grown(at, 2 * kLabelMargin), painted = GroundPainted(g);
     for (const FigureStroke* k : nearby_) {
       const FigureStroke& s = *k;
       if (!Overlap(s.reach, beside)) continue;
-      const bool axis = s.part == kAxesPart;
+      const bool axis = s.part == kAxesPart, grid = s.part == kGridPart;
+      // (A label stands on the grid, its numbers over the heavy lines of
+      // their ticks; but an axis letter, which has places to choose from at
+      // the axis's end, stands clear of the heavy lines. None keeps a margin
+      // from the grid.)
+      if (grid && q_.kind != LabelKind::kLetter) continue;
       const Num d = StrokeBoxDistance(s, atInk, 2 * kLabelMargin);
       if (d < 0) {
         broken.Add(Rule::kCrossed);
-      } else if (s.drawn && !axis && Overlap(s.reach, g) && Covers(s, g)) {
+      } else if (s.drawn && !axis && Overlap(s.reach, painted) && Covers(s, painted)) {
         broken.Add(Rule::kOverDrawn);
       } else if (!s.drawn && d < kLabelMargin) {
         cost += w_.underLater;
       }
-      if (!(number_ && axis)) nearest = std::min(nearest, d);
+      if (!(number_ && axis) && !grid) nearest = std::min(nearest, d);
     }
     cost += w_.perUnitNarrow * (2 * kLabelMargin - std::max(Num(0), nearest));
     if (owned_ && broken.Count() <= fewest) {
