@@ -50,6 +50,9 @@ struct RuleRow {
 const RuleRow kRuleRows[] = {
     {Rule::kCrossed, [](Figure& f, LabelQuery&) { Line(f, {560, 150}, {640, 150}, false); }},
     {Rule::kOverDrawn, [](Figure& f, LabelQuery&) { Line(f, {560, 145}, {640, 145}); }},
+    // Its ground's box clear of the line's ink, but the pixels it paints
+    // reach over its edge.
+    {Rule::kOverDrawn, [](Figure& f, LabelQuery&) { Line(f, {560, 143.6f}, {640, 143.6f}); }},
     {Rule::kOverLabel, [](Figure& f, LabelQuery&) { f.grounds.push_back({590, 150, 640, 180}); }},
     {Rule::kCrowded, [](Figure& f, LabelQuery&) { f.grounds.push_back({635, 146, 680, 180}); },
      [](const LabelPlace& p) { return Moves(p) && p.offset.x < 0; }},
@@ -210,6 +213,12 @@ TEST(LabelPlaces, OriginAndLettersTakeTheirFirstClearPlace) {
   LabelQuery letter{LabelKind::kLetter, Cells(660, 250), kLoosePart, {{0, 0}, {50, 30}, {0, 60}}};
   Line(f, {650, 260}, {700, 260}, false);
   EXPECT_EQ(PlaceLabel(f, letter).offset.x, 50);
+  // A heavy grid line through a letter's second place: its ground would cut
+  // it. An axis number stands on the grid.
+  f.Carry({{720, 100}, {720, 500}}, 1.5f, kGridPart, true);
+  EXPECT_EQ(RulesAt(f, letter, {50, 30}).Names(), Rules{Rule::kCrossed}.Names());
+  EXPECT_EQ(PlaceLabel(f, letter).offset.y, 60);
+  EXPECT_FALSE(RulesAt(f, {LabelKind::kXNumber, {712, 304, 728, 330}}, {0, 3}).Any());
 }
 
 }  // namespace
