@@ -127,6 +127,9 @@ class Lesson {
   // The part `value` of the figure, drawn by a routine of the screen's own
   // (a row of dots, a dashed line): the figure takes it as drawn.
   void Drew(const PartValue& value);
+  // A part of a figure without a plane, drawn later (Drew): its part number
+  // (kLoosePart unless the path is a part of its own).
+  int Declare(const PathOnScreen& path);
   // The dotted curve of the plane in force (nothing without a plane).
   void Dotted(const DottedCurve& curve);
 
@@ -135,6 +138,8 @@ class Lesson {
   void DrawRightAngleMark();
   void PlaceAngleLabel();
   void DrawLengthArc();
+  // Where DrawLengthArc puts its dots, drawing nothing.
+  std::vector<ScreenPoint> LengthArcDots();
   void AngleInDegreesText();
   void LineAngle();
   void DrawArrowheadMarks();

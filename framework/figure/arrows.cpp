@@ -86,8 +86,10 @@ int Lesson::Arrow(const ArrowOnPlane& a, int colour) {
 }
 
 void Lesson::Drew(const PartValue& value) {
-  if (figure.drawn) figure.Drawn(figure.Take(value, CurveHalf()));
+  if (figure.drawn || std::holds_alternative<PathOnScreen>(value)) figure.Drawn(figure.Take(value, CurveHalf()));
 }
+
+int Lesson::Declare(const PathOnScreen& path) { return figure.DeclareOnScreen(path); }
 
 void Lesson::Line(const LineOnPlane& l, int colour) {
   const ScopedPenWidth pen(rt, static_cast<int>(l.width));

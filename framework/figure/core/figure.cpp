@@ -133,6 +133,7 @@ bool SameInk(const PartValue& a, const PartValue& b) {
   }
   if (auto* l = std::get_if<LineOnPlane>(&a)) return *l == std::get<LineOnPlane>(b);
   if (auto* d = std::get_if<DottedCurve>(&a)) return *d == std::get<DottedCurve>(b);
+  if (auto* p = std::get_if<PathOnScreen>(&a)) return *p == std::get<PathOnScreen>(b);
   return std::get<ArrowOnPlane>(a) == std::get<ArrowOnPlane>(b);
 }
 
@@ -154,6 +155,9 @@ std::string Described(const PartValue& value) {
   if (auto* l = std::get_if<LineOnPlane>(&value))
     return "line " + pair(l->x1, l->y1) + " to " + pair(l->x2, l->y2) + " width " + Number(l->width);
   if (auto* d = std::get_if<DottedCurve>(&value)) return "dotted curve y = " + Number(d->a) + " x^2";
+  if (auto* p = std::get_if<PathOnScreen>(&value))
+    return "path on the screen of " + std::to_string(p->points.size()) + " points from " +
+           (p->points.empty() ? "nowhere" : pair(p->points[0].x, p->points[0].y));
   const ArrowOnPlane& a = std::get<ArrowOnPlane>(value);
   return "arrow " + pair(a.x1, a.y1) + " to " + pair(a.x2, a.y2) + " width " + Number(a.width);
 }
@@ -282,6 +286,9 @@ void Figure::CarryValue(size_t entry, Num curveHalf) {
     Carry({{X(l->x1), Y(l->y1)}, {X(l->x2), Y(l->y2)}}, l->width / 2, kLoosePart, false, n);
   } else if (auto* d = std::get_if<DottedCurve>(&e.value)) {
     Carry(CurveDots(*this, *d), kDotReach, kLoosePart, false, n);
+  } else if (auto* path = std::get_if<PathOnScreen>(&e.value)) {
+    if (path->own) e.part = NewPart(PartKind::kCurve);
+    Carry(path->points, path->half, e.part, false, n);
   } else if (auto* p = std::get_if<PointSetup>(&e.value)) {
     if (p->radius >= 4) e.part = NewPart(PartKind::kPoint);
     const Num x = originX + unit * p->x / *p->xStep, y = originY - unit * p->y / *p->yStep;
@@ -305,15 +312,11 @@ void Figure::CarryDrawn(std::vector<ScreenPoint> points, Num half, int part, con
   Carry(std::move(points), half, part, true);
 }
 
-int Figure::CarryOwn(PartKind kind, std::vector<ScreenPoint> points, Num half, bool isDrawn) {
-  const int part = NewPart(kind);
-  Carry(std::move(points), half, part, isDrawn);
-  return part;
-}
-
-void Figure::PartDrawn(int part) {
-  for (FigureStroke& s : strokes)
-    if (s.part == part) s.drawn = true;
+int Figure::DeclareOnScreen(const PathOnScreen& path) {
+  declares_ = true;
+  entries_.push_back({path, kLoosePart, true, false});
+  CarryValue(entries_.size() - 1, 0);
+  return entries_.back().part;
 }
 
 void Figure::TellUndrawn() {
