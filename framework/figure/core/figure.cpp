@@ -252,10 +252,8 @@ size_t Figure::TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads 
     const ScreenPoint p{X(a->x1), Y(a->y1)}, q{X(a->x2), Y(a->y2)};
     return (near(p, tail) && near(q, head)) || (near(p, head) && near(q, tail));
   };
-  for (bool drawnToo : {false, true})
-    for (size_t i = 0; i < entries_.size(); ++i)
-      if ((entries_[i].declared || drawnToo) && entries_[i].drawn == drawnToo && shaft(entries_[i]))
-        return i;
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].drawn && shaft(entries_[i])) return i;
   // A new arrow: its value in the plane's values.
   const ArrowOnPlane a{(tail.x - originX) * xStep / unit, (originY - tail.y) * yStep / unit,
                        (head.x - originX) * xStep / unit, (originY - head.y) * yStep / unit, heads, width};

@@ -144,8 +144,9 @@ class Figure : public FigureScreen, public FigurePlane {
   size_t Take(const PartValue& value, Num curveHalf = 0);
   void Drawn(size_t taken);
   // A drawing of an arrow given on the screen, from `tail` to `head`: the
-  // declared arrow with this shaft (either way round) not yet drawn, else
-  // one drawn, else a new one (told when the plane declared others).
+  // arrow drawn with this shaft (either way round) drawn again, else a new
+  // one (told when the plane declared parts: a declared arrow is drawn from
+  // its value, Take).
   size_t TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads heads, Num width);
   int Part(size_t taken) const { return entries_[taken].part; }
   // A line or dot drawn now in screen units, not a value of the plane's (of
