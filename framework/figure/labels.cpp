@@ -152,7 +152,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
     for (const InkBox& t : figure.Screen().texts)
       if (Overlap(t, b)) return true;
     for (const FigureStroke& s : figure.Plane().strokes)
-      if (s.drawn && s.part != kAxesPart && Overlap(s.reach, b) && StrokeBoxDistance(s, b, 0) < 0)
+      if (s.drawn && s.part != kAxesPart && s.part != kGridPart && Overlap(s.reach, b) && StrokeBoxDistance(s, b, 0) < 0)
         return true;
     return false;
   };

@@ -19,7 +19,7 @@ TEST(Figure, ANewPlaneAndEachWipeKeepWhatTheyShould) {
     f.Begin(at);
     f.AddText(text), f.AddGround(ground);
     f.AddLabel({LabelKind::kOrigin, ground, ground, {}, Standing::kClear});
-    f.CarryOwn(PartKind::kPoint, {{520, 280}}, 4, true);
+    f.Carry({{520, 280}}, 4, f.NewPart(PartKind::kPoint), true);
     return f;
   };
   struct Case {

@@ -51,6 +51,9 @@ struct RuleRow {
 const RuleRow kRuleRows[] = {
     {Rule::kCrossed, [](Figure& f, LabelQuery&) { Line(f, {560, 150}, {640, 150}, false); }},
     {Rule::kOverDrawn, [](Figure& f, LabelQuery&) { Line(f, {560, 145}, {640, 145}); }},
+    // Its ground's box clear of the line's ink, but the pixels it paints
+    // reach over its edge.
+    {Rule::kOverDrawn, [](Figure& f, LabelQuery&) { Line(f, {560, 143.6f}, {640, 143.6f}); }},
     {Rule::kOverLabel, [](Figure& f, LabelQuery&) { f.AddGround({590, 150, 640, 180}); }},
     {Rule::kCrowded, [](Figure& f, LabelQuery&) { f.AddGround({635, 146, 680, 180}); },
      [](const LabelPlace& p) { return Moves(p) && p.offset.x < 0; }},
@@ -159,6 +162,7 @@ TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
     std::vector<std::pair<ScreenPoint, ScreenPoint>> later;
     Num dx, dy;  // the offset expected (NAN: any, but on the tick line)
     bool leftOut;
+    Num further = 0;  // how much further out it may start (a value a lesson marks)
   } rows[] = {
       {"x number clear below", LabelKind::kXNumber, {572, 304, 588, 330}, {}, 0, 3, false},
       {"x number crossed below: above", LabelKind::kXNumber, {572, 304, 588, 330},
@@ -167,15 +171,25 @@ TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
        {{{560, 309}, {600, 309}}, {{560, 290}, {600, 290}}}, 0, NAN, false},
       {"x number crossed along its whole tick line: left out", LabelKind::kXNumber,
        {572, 304, 588, 330}, {{{580, 200}, {580, 400}}}, 0, NAN, true},
+      {"a value crossed on both sides within its reach: left out", LabelKind::kXNumber,
+       {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, NAN, true},
+      {"the same value that may go further: the first start with a clear place",
+       LabelKind::kXNumber, {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, 30, false,
+       2 * kNumberReach},
       {"y number crossed left: right", LabelKind::kYNumber, {474, 247, 490, 273},
        {{{480, 240}, {480, 280}}}, 36, 0, false},
   };
   for (const NumberRow& r : rows) {
     Figure f = PlaneFigure();
     for (auto [a, b] : r.later) Line(f, a, b, false);
-    const LabelPlace p = PlaceLabel(f, {r.kind, r.cells});
+    LabelQuery q{r.kind, r.cells};
+    q.further = r.further;
+    const LabelPlace p = PlaceLabel(f, q);
     EXPECT_EQ(!p.Clear(), r.leftOut) << r.what;
-    if (r.leftOut) continue;
+    if (r.leftOut) {
+      EXPECT_EQ(p.broken.Names(), Rules{Rule::kCrossed}.Names()) << r.what;
+      continue;
+    }
     const Num along = r.kind == LabelKind::kXNumber ? p.offset.x : p.offset.y;
     const Num across = r.kind == LabelKind::kXNumber ? p.offset.y : p.offset.x;
     EXPECT_EQ(along, 0) << r.what;
@@ -200,6 +214,12 @@ TEST(LabelPlaces, OriginAndLettersTakeTheirFirstClearPlace) {
   LabelQuery letter{LabelKind::kLetter, Cells(660, 250), kLoosePart, {{0, 0}, {50, 30}, {0, 60}}};
   Line(f, {650, 260}, {700, 260}, false);
   EXPECT_EQ(PlaceLabel(f, letter).offset.x, 50);
+  // A heavy grid line through a letter's second place: its ground would cut
+  // it. An axis number stands on the grid.
+  f.Carry({{720, 100}, {720, 500}}, 1.5f, kGridPart, true);
+  EXPECT_EQ(RulesAt(f, letter, {50, 30}).Names(), Rules{Rule::kCrossed}.Names());
+  EXPECT_EQ(PlaceLabel(f, letter).offset.y, 60);
+  EXPECT_FALSE(RulesAt(f, {LabelKind::kXNumber, {712, 304, 728, 330}}, {0, 3}).Any());
 }
 
 }  // namespace
