@@ -41,8 +41,12 @@ TextCall ParseText(const std::vector<std::string>& f) {
 
 }  // namespace
 
+// Texts on a halo too (their halo's width stands before the text).
 std::vector<TextCall> TextCalls(const LogLines& log) {
-  return Parsed<TextCall>(log, "DrawText\t", ParseText);
+  std::vector<TextCall> out;
+  for (const auto& l : log)
+    if (Starts(l, "DrawText\t") || Starts(l, "DrawHaloText\t")) out.push_back(ParseText(Fields(l)));
+  return out;
 }
 
 std::vector<LineCall> LineCalls(const LogLines& log) {
