@@ -775,6 +775,9 @@ Box Painted(const Box& b) {
 //   tick lines, then the most numbers on their places (within 2 units), then
 //   the least sum of distances: numbers off their ticks or left out do not move
 //   it. A number alone stands on its side of the origin, and on a grid line;
+// - "axis number left out": a value missing from the run of an axis's numbers
+//   in its own colour (0 and the values shown, the least gap apart) between
+//   the smallest and the largest shown;
 // - "axis drawn beyond its plane": an axis drawn again past its extent;
 // - "ground over the plane's edge", "ground over a table border": a label's
 //   ground over the middle of the plane's outermost grid line or of the border
@@ -809,6 +812,7 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
     std::vector<Number> numbers;
     std::set<int> colours{0};
     long seq = 0;
+    std::map<double, int> seen[2];  // each axis's values shown, and the key that showed them
   };
   std::vector<std::string> faults;
   std::set<std::string> said;  // on this screen
@@ -842,6 +846,9 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
           gap[a] <= 2 * h)
         on[a].push_back({&n, v});
     }
+    for (int a = 0; a < 2; ++a)
+      for (const auto& [n, v] : on[a])
+        if (!n->colour) plane->seen[a].emplace(std::round(v * 1000) / 1000, n->key);
     for (int a = 0; a < 2; ++a) {
       const double o = plane->origin[a], dir = a ? -1 : 1;
       const std::vector<double>& ticks = plane->ticks[a];
@@ -869,8 +876,30 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
       }
     }
   };
+  // The values an axis shows in its own colour are a run: 0 (the origin's)
+  // and the values shown, a step apart, the step the least gap between two of
+  // them (a guide's value, in its guide's colour, is no part of it).
+  auto leftOut = [&] {
+    for (int a = 0; a < 2; ++a) {
+      std::map<double, int> run = plane->seen[a];
+      if (run.size() < 2) continue;
+      run.emplace(0.0, 0);
+      double step = 1e9;
+      for (auto it = std::next(run.begin()); it != run.end(); ++it)
+        step = std::min(step, it->first - std::prev(it)->first);
+      const int key = std::max_element(run.begin(), run.end(), [](auto& l, auto& r) { return l.second < r.second; })
+                          ->second;
+      for (double v = run.begin()->first + step; v < run.rbegin()->first - step / 2; v += step)
+        if (std::fabs(v) > step / 2 && run.lower_bound(v - step / 100) == run.upper_bound(v + step / 100)) {
+          char value[32];
+          std::snprintf(value, sizeof value, "%g", std::round(v * 1000) / 1000);
+          report(key, std::string("axis number left out: ") + value + " of the " + "xy"[a] + " axis",
+                 std::string("left out ") + value + "xy"[a]);
+        }
+    }
+  };
   auto endPlane = [&] {
-    if (plane) check(), plane.reset();
+    if (plane) check(), leftOut(), plane.reset();
   };
   auto wipe = [&] { endPlane(), fills.clear(), boxes.clear(), lines.clear(), said.clear(); };
 
@@ -1011,6 +1040,65 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
   return faults;
 }
 
+
+// A glyph stays while its screen stands: no fill is drawn over its whole
+// cell in the step that drew it (a ground over a part of it is judged with the
+// grounds) (between two keys or pauses), where a pupil never sees
+// it, unless the same glyph is drawn again on the same spot in that step.
+// The fault: "erased in its step". Glyphs in the background colour
+// (erasing) and outside the visible area (measuring) do not count, nor blanks.
+std::vector<std::string> ErasedGlyphs(const LogLines& log, const std::string& program) {
+  struct Glyph {
+    std::string glyph, text;
+    double x, y, cx, cy, w, h;  // the text's corner, the glyph's cell's centre and size
+    bool Under(const Fill& f) const {
+      return f.Covers(cx - w / 2 + 1, cy - h / 2 + 1) && f.Covers(cx + w / 2 - 1, cy + h / 2 - 1);
+    }
+  };
+  std::vector<std::string> faults;
+  std::vector<Glyph> shown, erased;  // drawn in this step, and erased since
+  int key = 0;
+  auto endStep = [&] {
+    for (const Glyph& g : erased)
+      faults.push_back(program + " key " + std::to_string(key) + ": erased in its step: \"" + g.text + "\" at " +
+                       At(g.x, g.y));
+    shown.clear(), erased.clear();
+  };
+  for (const std::string& line : log) {
+    const std::vector<std::string> f = Fields(line);
+    Fill fill;
+    if (f[0] == "Key" || f[0] == "Pause") {
+      endStep();
+      key += f[0] == "Key";
+    } else if (f[0] == "ClearScreen") {
+      shown.clear(), erased.clear();
+    } else if (ReadFill(f, fill)) {
+      for (auto it = shown.begin(); it != shown.end();)
+        if (it->Under(fill)) erased.push_back(*it), it = shown.erase(it);
+        else ++it;
+    } else if (f[0] == "DrawText" && f.size() > 10 && f[5] != "15") {
+      double x = D(f[1]);
+      const double y = D(f[2]), size = D(f[7]), h = I(f[4]) * size;
+      const std::string& text = f.back();
+      for (size_t i = 0; i < text.size();) {
+        bool half = false;
+        const size_t n = CharLength(text, i, half);
+        const double w = I(f[3]) * size * (half ? 0.5 : 1.0);
+        const Glyph g{text.substr(i, n), text, D(f[1]), y, x + w / 2, y + h / 2, w, h};
+        i += n, x += w;
+        if (g.glyph == " " || g.glyph == "\xE3\x80\x80" || g.cx < 0 || g.cx > kVisibleWidth || g.cy < 0 ||
+            g.cy > kVisibleHeight)
+          continue;
+        std::erase_if(erased, [&](const Glyph& e) {
+          return e.glyph == g.glyph && std::fabs(e.cx - g.cx) < 1 && std::fabs(e.cy - g.cy) < 1;
+        });
+        shown.push_back(g);
+      }
+    }
+  }
+  endStep();
+  return faults;
+}
 
 // ---- Every figure reads whole ----------------------------------------------
 //
@@ -1366,6 +1454,7 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   look();
   wipe();
   for (std::string& fault : PlaneFaults(log, program, canvas)) faults.push_back(std::move(fault));
+  for (std::string& fault : ErasedGlyphs(log, program)) faults.push_back(std::move(fault));
   return faults;
 }
 
@@ -1387,8 +1476,8 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
     for (const std::string& fault : faults)
       for (const char* kind : {"curve breaks", "line broken", "line ends at", "line runs into",
                                "minus between", "ground over the plane", "ground over a table",
-                               "ground", "dot over", "axis number", "axis drawn", "label in the prompt",
-                               "text past"})
+                               "ground", "dot over", "axis number left out", "axis number", "axis drawn", "label in the prompt",
+                               "text past", "erased"})
         if (fault.find(std::string(": ") + kind) != std::string::npos) {
           if (++kinds[kind] <= 40) report += fault + "\n";
           break;
@@ -1427,6 +1516,13 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
              "DrawLine\t300\t" + std::to_string(k - 200) + "\t500\t" + std::to_string(k - 200) +
              "\tline\t1\t1\t3\n";
   plane += "DrawLine\t400\t100\t400\t300\tline\t0\t0\t4\nDrawLine\t300\t200\t500\t200\tline\t0\t0\t4\n";
+  // The same plane twice as wide, to x = 4.
+  std::string wide;
+  for (int k = 300; k <= 600; k += 50)
+    wide += "DrawLine\t" + std::to_string(k) + "\t100\t" + std::to_string(k) + "\t300\tline\t1\t1\t3\n";
+  for (int k = 100; k <= 300; k += 50)
+    wide += "DrawLine\t300\t" + std::to_string(k) + "\t600\t" + std::to_string(k) + "\tline\t1\t1\t3\n";
+  wide += "DrawLine\t400\t100\t400\t300\tline\t0\t0\t4\nDrawLine\t300\t200\t600\t200\tline\t0\t0\t4\n";
   auto numbers = [&](double x, const std::string& more = "") {
     return plane + label(320, 206, "-1", 3) + label(364, 135, "1", 3) + label(x, 206, "1", 3) + more +
            "Key\t13\n";
@@ -1467,6 +1563,13 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {numbers(435), ""},
       {numbers(445), "test key 0: axis number off its tick: \"1\" (445, 206) of the x axis centred at 460, its place 450"},
       {numbers(435, rise), ""},
+      {wide + label(320, 206, "-1", 3) + label(485, 206, "2", 3) + "Key\t13\n",
+       "test key 0: axis number left out: 1 of the x axis"},
+      {label(200, 300, "0", 4) + "DrawLine\t100\t200\t600\t400\tfill\t15\t15\t1\nKey\t13\n",
+       "test key 0: erased in its step: \"0\""},
+      {label(200, 300, "0", 4) + "DrawLine\t100\t200\t600\t400\tfill\t15\t15\t1\n" + label(200, 300, "0", 4) +
+           "Key\t13\n",
+       ""},
       {numbers(435) + "DrawLine\t400\t290\t400\t320\tline\t0\t0\t4\n", "test key 1: axis drawn beyond its plane"},
       {plane + label(420, 85, "A", 4), "test key 0: ground over the plane's edge: (416, 81)-(454, 119)"},
       // Clear of the line by a unit, but its wiping pen paints over it.
