@@ -59,7 +59,7 @@ void Palisteo::NearOriginScreen() {
       axis.push_back(AxisText(xAxis ? PlaneX(tenths) - cells.x1 / 2 : X8 - cells.x1,
                               xAxis ? R : PlaneY(tenths) - cells.y1 / 2, text, 3, 3));
     }
-    PlaceAxisLabels(axis, xAxis, xAxis ? OriginLabelGround() : InkBox{});
+    PlaceAxisLabels(axis, xAxis);
   };
   numbers({{-10, "-1"}, {-5, "-0.5"}, {5, "0.5"}, {10, "1"}}, true);
   numbers({{5, "0.5"}, {10, "1"}}, false);

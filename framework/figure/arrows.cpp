@@ -31,6 +31,7 @@ void PlaceRiseLabel(Lesson& L) {
 void Lesson::FigureLine(Num x1, Num y1, Num x2, Num y2, int colour) {
   PlainLine(rt, x1, y1, x2, y2, colour);
   CarryLine(x1, y1, x2, y2, static_cast<Num>(rt.GetDrawWidth(0)));
+  HalosOver({{x1, y1}, {x2, y2}}, static_cast<Num>(rt.GetDrawWidth(0)) / 2);
 }
 
 void Lesson::DrawArrowStrokes(Num tx, Num ty, Num hx, Num hy) {

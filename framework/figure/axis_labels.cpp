@@ -78,14 +78,16 @@ void Lesson::DrawDecimalAxisLabels() {
   auto at = [&](const Label& l, int wide) {
     return X8 + NO * l.k - static_cast<Num>(Len(l.text)) * NAGASA * wide / 32;
   };
-  // The "0" is narrowed with them when the plane put it below the x axis,
-  // among them, and placed again: where it would go at each width.
-  const InkBox zeroAt = OriginLabelGround();
-  const bool zeroBeside = !zeroAt.Empty() && zeroAt.y0 > R;
-  auto same = [&](const InkBox& o) {
-    return o.x0 == zeroAt.x0 && o.y0 == zeroAt.y0 && o.x1 == zeroAt.x1 && o.y1 == zeroAt.y1;
-  };
-  if (zeroBeside) std::erase_if(figure.grounds, same);
+  // The "0" (its place kept by the plane) is narrowed with them when the
+  // plane put it below the x axis, among them, and placed again: where it
+  // would go at each width.
+  const int zeroIndex = figure.originGround;
+  const InkBox zeroAt = zeroIndex >= 0 ? figure.grounds[static_cast<size_t>(zeroIndex)] : InkBox{};
+  const bool zeroBeside = zeroIndex >= 0 && zeroAt.y0 > R;
+  if (zeroBeside) {
+    figure.grounds.erase(figure.grounds.begin() + zeroIndex);
+    figure.originGround = -1;
+  }
   auto zero = [&](int wide) {
     rt.SetFontBold(0, -1);
     const Drawn z = label(X8 - NAGASA * wide / 16, R, "0", 0, wide);
@@ -114,22 +116,30 @@ void Lesson::DrawDecimalAxisLabels() {
   };
   int wide = 16;
   while (wide > 8 && !fits(wide)) --wide;
-  if (zeroBeside && wide == 16) {
-    figure.grounds.push_back(zeroAt);
-  } else if (zeroBeside) {
-    // The plane's "0" wiped (its cell, short of the axes: what of it lies on
-    // the y axis is black on black) and placed again, as narrow as they.
-    WipeExactly(rt, zeroAt.x0, zeroAt.y0, zeroAt.x1, zeroAt.y1);
-    const Drawn z = zero(wide).first;
-    const LabelPlace p = PlaceOrigin(z.cells, z.ink);
-    if (p.Clear()) {
-      LabelGround(Moved(z.cells, p.offset.x, p.offset.y), Moved(z.ink, p.offset.x, p.offset.y));
-      z.label.draw(p.offset.x, p.offset.y);
+  if (zeroIndex >= 0 && !zeroPending && !(zeroBeside && wide < 16)) {
+    if (zeroBeside) {  // the plane's, drawn already
+      figure.originGround = static_cast<int>(figure.grounds.size());
+      figure.grounds.push_back(zeroAt);
     }
+  } else if (zeroIndex >= 0) {
+    // Drawn once, at the plane's place or (narrowed) placed again; the
+    // plane's wiped first where it drew one.
+    if (!zeroPending) WipeExactly(rt, zeroAt.x0, zeroAt.y0, zeroAt.x1, zeroAt.y1);
+    const Drawn z = zero(zeroBeside ? wide : 16).first;
+    LabelPlace p;
+    if (zeroBeside && wide < 16) {
+      p = PlaceOrigin(z.cells, z.ink);
+    } else {
+      for (const LabelRecord& r : figure.labels)
+        if (r.kind == LabelKind::kOrigin) p.offset = {r.cells.x0 - z.cells.x0, r.cells.y0 - z.cells.y0};
+      if (!zeroBeside) figure.grounds.erase(figure.grounds.begin() + zeroIndex);
+    }
+    OriginAt(p, z.cells, z.ink, z.label.draw);
   }
+  zeroPending = false;
   std::vector<AxisLabel> xLabels;
   for (const Label& l : xs) xLabels.push_back(label(at(l, wide), R + 4, l.text, l.point, wide).label);
-  PlaceAxisLabels(xLabels, true, OriginLabelGround());
+  PlaceAxisLabels(xLabels, true);
   if (!xs.empty()) {
     H = xs.back().point;
     place(at(xs.back(), 16), R + 4);

@@ -39,6 +39,7 @@ void Lesson::PlotLabelledPoint() {
   }
   FilledDot(rt, HOUKOU, N2, DOTRADIUS, CInt(TKAI2));
   if (figure.drawn) PointDrawn(HOUKOU, N2, DOTRADIUS);
+  HalosOver({{HOUKOU, N2}}, DOTRADIUS);
   PrintMathText();
   JYOU = 0;
   LABELDY = 0;
@@ -64,6 +65,12 @@ void Lesson::DrawFunctionGraph() {
     TraceCurveDots();
   } else {
     TraceCurveDots();
+  }
+  if (!figure.halos.empty()) {
+    std::vector<const FigureStroke*> traced;
+    for (const FigureStroke& k : figure.strokes)
+      if (k.part == figure.drawingCurve && k.part != kLoosePart) traced.push_back(&k);
+    HalosOver(traced);
   }
 
   // The label's top left corner on the last dot drawn, moved by the offsets.

@@ -104,6 +104,17 @@ LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumb
   return PlaceAndRecord(q, Standing::kLeftOut);
 }
 
+void Lesson::OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& ink,
+                      const std::function<void(Num, Num)>& draw) {
+  if (!p.Clear()) return;
+  const InkBox g = GroundAt(figure, Moved(cells, p.offset.x, p.offset.y), Moved(ink, p.offset.x, p.offset.y));
+  figure.originGround = static_cast<int>(figure.grounds.size());
+  figure.grounds.push_back(g);
+  if (!draw) return;
+  WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
+  draw(p.offset.x, p.offset.y);
+}
+
 InkBox Lesson::OriginLabelGround() const {
   for (const LabelRecord& r : figure.labels)
     if (r.kind == LabelKind::kOrigin && r.standing != Standing::kLeftOut) return r.ground;
@@ -135,6 +146,7 @@ void Lesson::FigureLabel(int ownPart) {
 
 void Lesson::BeginFigure() {
   figure.Begin();
+  haloDraws.clear();
   figure.originX = X8, figure.originY = R, figure.unit = NO;
   figure.xStep = XSTEP, figure.yStep = GGX;
   figure.left = GY0, figure.top = ZX, figure.right = GY1, figure.bottom = ZY;
@@ -179,48 +191,51 @@ Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a,
           }};
 }
 
-void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const InkBox& beside) {
+void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   // Each on its tick, at the place the figure leaves it; one that has none
-  // is left out.
+  // stands at its own place on a halo. The x axis's join the "0"'s band.
+  const int zero = xAxis ? figure.originGround : -1;
+  const InkBox beside = zero >= 0 ? figure.grounds[static_cast<size_t>(zero)] : InkBox{};
   std::vector<InkBox> sides[2];  // its grounds on either side of the axis
-  std::vector<std::pair<size_t, ScreenPoint>> placed;
+  struct Placed {
+    size_t label;
+    ScreenPoint offset;
+    bool onHalo;
+  };
+  std::vector<Placed> placed;
   const size_t known = figure.grounds.size();
   auto before = [&](const InkBox& g) {
     return xAxis ? g.y0 + g.y1 < 2 * figure.originY : g.x0 + g.x1 < 2 * figure.originX;
   };
-  std::vector<Num> leftOut;  // where the numbers left out stand along the axis
-  // Whether numbers were left out between two places along the axis: the
-  // band reaches over the place of one (a line there would read as a minus
-  // between its neighbours), not further.
-  auto gapAt = [&](Num a, Num b) {
-    return std::count_if(leftOut.begin(), leftOut.end(),
-                         [&](Num t) { return t > std::min(a, b) && t < std::max(a, b); }) > 1;
-  };
-  std::vector<InkBox> band;  // the grounds of this axis's numbers, and the "0"'s
-  if (!beside.Empty()) band.push_back(beside);
+  std::vector<size_t> band;  // the grounds of this axis's numbers, and the "0"'s
+  if (zero >= 0) band.push_back(static_cast<size_t>(zero));
+  std::vector<InkBox> halos;  // the cells of its numbers on halos, which no band covers
   for (size_t i = 0; i < labels.size(); ++i) {
     const LabelPlace p = PlaceAndRecord({xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, labels[i].cells,
                                          kLoosePart, {}, band, labels[i].ink},
-                                        Standing::kLeftOut);
-    if (!p.Clear()) {
-      const InkBox& c = labels[i].cells;
-      leftOut.push_back(xAxis ? (c.x0 + c.x1) / 2 : (c.y0 + c.y1) / 2);
+                                        Standing::kBreaking);
+    placed.push_back({i, p.offset, p.onHalo});
+    const InkBox at = Moved(labels[i].cells, p.offset.x, p.offset.y);
+    if (p.onHalo) {
+      // Its cells are kept as a ground that no other label meets and no band covers.
+      halos.push_back(at);
+      band.push_back(figure.grounds.size());
+      figure.grounds.push_back(at);
       continue;
     }
-    placed.push_back({i, p.offset});
     if (p.ground.Empty()) continue;
     WipeExactly(rt, p.ground.x0, p.ground.y0, p.ground.x1, p.ground.y1);
+    band.push_back(figure.grounds.size());
     figure.grounds.push_back(p.ground);
-    band.push_back(p.ground);
     sides[before(p.ground)].push_back(p.ground);
   }
   // What a band may not cover: a text already on the figure (the letter y),
   // or what is drawn of it (but the axes).
   auto blocked = [&](const InkBox& b) {
-    for (size_t k = 0; k < known; ++k) {
-      const InkBox& o = figure.grounds[k];
-      if (!(o.x0 == beside.x0 && o.y0 == beside.y0) && Overlap(o, b)) return true;
-    }
+    for (size_t k = 0; k < known; ++k)
+      if (Overlap(figure.grounds[k], b)) return true;
+    for (const InkBox& h : halos)
+      if (Overlap(h, b)) return true;
     for (const InkBox& t : figure.texts)
       if (Overlap(t, b)) return true;
     for (const FigureStroke& s : figure.strokes)
@@ -234,46 +249,48 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
     figure.grounds.push_back(g);
     return true;
   };
+  // A piece of grid line between a ground and the plane's edge shorter
+  // than half the label would read as a minus: the ground reaches the
+  // edge, leaving the edge's line (a unit wide, before the edge; see
+  // GroundAt). Out from the axis, and along the row at its ends.
+  auto toEdge = [&](const InkBox& g, bool alongRow, bool low) {
+    const bool level = xAxis != alongRow;  // the stub runs across the x axis's direction
+    const Num across = (alongRow ? (xAxis ? g.x1 - g.x0 : g.y1 - g.y0)
+                                 : (xAxis ? g.y1 - g.y0 : g.x1 - g.x0)) / 2;
+    const Num lo = level ? figure.top : figure.left, hi = level ? figure.bottom : figure.right;
+    const Num out = low ? (level ? g.y0 : g.x0) : (level ? g.y1 : g.x1);
+    const Num edge = low ? GroundStartAfter(lo - 0.5f, 1) : GroundEndBefore(hi - 0.5f, 1);
+    if (std::fabs(edge - out) >= across || (low ? out <= edge : out >= edge)) return;
+    InkBox stub = g;
+    (level ? (low ? stub.y1 : stub.y0) : (low ? stub.x1 : stub.x0)) = out;
+    (level ? (low ? stub.y0 : stub.y1) : (low ? stub.x0 : stub.x1)) = edge;
+    wipe(stub);
+  };
   // The grounds on one side of the axis join into a band where they stand
   // in one row (the x axis's on each side of the y axis, the y axis's where
   // they stand nearer to each other than a label is high), so that no piece
   // of a line stands between two numbers; the origin's "0" joins it.
   for (auto& side : sides) {
     if (side.empty()) continue;
-    if (!beside.Empty() && before(beside) == before(side[0])) side.push_back(beside);
+    if (figure.grid)
+      for (const InkBox& g : side) toEdge(g, false, before(g));
+    if (zero >= 0 && before(beside) == before(side[0])) side.push_back(beside);
     std::sort(side.begin(), side.end(),
               [&](const InkBox& a, const InkBox& b) { return xAxis ? a.x0 < b.x0 : a.y0 < b.y0; });
     if (xAxis) {
       // Up to the y axis on either side of it.
       const Num left = GroundEndBefore(figure.originX, kAxisWidth),
                 right = GroundStartAfter(figure.originX, kAxisWidth);
-      auto last = std::find_if(side.rbegin(), side.rend(), [&](const InkBox& g) { return g.x1 <= left; });
-      auto first = std::find_if(side.begin(), side.end(), [&](const InkBox& g) { return g.x0 >= right; });
-      if (last != side.rend() && last->x1 < left && !gapAt(last->x1, left))
+      // (From the last ground that starts before the axis: the "0"'s, when
+      // it stands there, ends at it.)
+      auto last = std::find_if(side.rbegin(), side.rend(), [&](const InkBox& g) { return g.x0 < left; });
+      auto first = std::find_if(side.begin(), side.end(), [&](const InkBox& g) { return g.x1 > right; });
+      if (last != side.rend() && last->x1 < left)
         wipe({last->x1, last->y0, left, last->y1});
-      if (first != side.end() && first->x0 > right && !gapAt(right, first->x0))
+      if (first != side.end() && first->x0 > right)
         wipe({right, first->y0, first->x0, first->y1});
     }
-    // A piece of grid line between a ground and the plane's edge shorter
-    // than half the label would read as a minus: the ground reaches the
-    // edge, leaving the edge's line (a unit wide, before the edge; see
-    // GroundAt). Out from the axis, and along the row at its ends.
-    auto toEdge = [&](const InkBox& g, bool alongRow, bool low) {
-      const bool level = xAxis != alongRow;  // the stub runs across the x axis's direction
-      const Num across = (alongRow ? (xAxis ? g.x1 - g.x0 : g.y1 - g.y0)
-                                   : (xAxis ? g.y1 - g.y0 : g.x1 - g.x0)) / 2;
-      const Num lo = level ? figure.top : figure.left, hi = level ? figure.bottom : figure.right;
-      const Num out = low ? (level ? g.y0 : g.x0) : (level ? g.y1 : g.x1);
-      const Num edge = low ? GroundStartAfter(lo - 0.5f, 1) : GroundEndBefore(hi - 0.5f, 1);
-      if (std::fabs(edge - out) >= across || (low ? out <= edge : out >= edge)) return;
-      InkBox stub = g;
-      (level ? (low ? stub.y1 : stub.y0) : (low ? stub.x1 : stub.x0)) = out;
-      (level ? (low ? stub.y0 : stub.y1) : (low ? stub.x0 : stub.x1)) = edge;
-      wipe(stub);
-    };
     if (figure.grid) {
-      for (const InkBox& g : side)
-        if (!(g.x0 == beside.x0 && g.y0 == beside.y0)) toEdge(g, false, before(g));
       toEdge(side.front(), true, true);
       toEdge(side.back(), true, false);
     }
@@ -288,8 +305,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
       const InkBox gap = xAxis ? InkBox{p.x1, std::max(p.y0, g.y0), g.x0, std::min(p.y1, g.y1)}
                                : InkBox{std::min(p.x0, g.x0), p.y1, std::max(p.x1, g.x1), g.y0};
       const Num room = xAxis ? std::min(p.x1 - p.x0, g.x1 - g.x0) : std::min(p.y1 - p.y0, g.y1 - g.y0);
-      const bool across = xAxis ? gapAt(p.x1, g.x0) : gapAt(p.y1, g.y0);
-      if (!row || across || gap.Empty() || (!xAxis && gap.y1 - gap.y0 >= room) || !wipe(gap)) continue;
+      if (!row || gap.Empty() || (!xAxis && gap.y1 - gap.y0 >= room) || !wipe(gap)) continue;
       if (xAxis && gap.x0 < figure.originX && gap.x1 > figure.originX) {
         // A band across the y axis: the axis is drawn again over it, inside the plane.
         const Num y0 = std::max(gap.y0, figure.top), y1 = std::min(gap.y1, figure.bottom);
@@ -299,7 +315,38 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
       }
     }
   }
-  for (auto [i, d] : placed) labels[i].draw(d.x, d.y);
+  for (const Placed& p : placed) {
+    const AxisLabel& l = labels[p.label];
+    if (p.onHalo)
+      DrawOnHalo(Moved(l.cells, p.offset.x, p.offset.y), [draw = l.draw, d = p.offset] { draw(d.x, d.y); });
+    else
+      l.draw(p.offset.x, p.offset.y);
+  }
+}
+
+void Lesson::DrawOnHalo(const InkBox& cells, std::function<void()> draw) {
+  figure.halos.push_back({cells, static_cast<int>(haloDraws.size())});
+  haloDraws.push_back(std::move(draw));
+  OnHalo(haloDraws.back());
+}
+
+void Lesson::HalosOver(const std::vector<ScreenPoint>& points, Num half) {
+  if (figure.halos.empty()) return;
+  FigureStroke s{points, half, kLoosePart, true, {}};
+  InkBox b{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const ScreenPoint& p : points)
+    b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+  s.reach = Grown(b, half);
+  HalosOver({&s});
+}
+
+void Lesson::HalosOver(const std::vector<const FigureStroke*>& drawn) {
+  if (figure.halos.empty()) return;
+  for (const auto& [cells, id] : figure.halos)
+    if (std::any_of(drawn.begin(), drawn.end(), [&](const FigureStroke* s) {
+          return Overlap(s->reach, cells) && StrokeBoxDistance(*s, cells, 0) < 0;
+        }))
+      OnHalo(haloDraws[static_cast<size_t>(id)]);
 }
 
 int Lesson::CarryCurve(const GraphSetup& s, bool drawn) {

@@ -35,6 +35,7 @@ namespace lessons {
 namespace {
 
 using testing::Fields;
+using testing::HaloTextsAsTexts;
 using testing::LogLines;
 
 constexpr double kVisibleWidth = 1600, kVisibleHeight = 900;
@@ -220,7 +221,8 @@ std::vector<std::string> IllegibleGlyphs(const LogLines& log, const std::string&
 // rule ("key 12: kLetter at (600, 150) breaks kCrossed"), as the figure
 // records it.
 struct Tour {
-  LogLines log;
+  LogLines log;  // (its texts on halos written as texts)
+  std::vector<bool> onHalo;
   std::vector<std::string> breaking;
 };
 
@@ -258,7 +260,7 @@ Tour ReplayTour(const std::string& program) {
     if (seen > 0) last = labels[seen - 1];
   };
   RunProgram(*lesson);
-  tour.log = headless.LogLines();
+  tour.log = HaloTextsAsTexts(headless.LogLines(), &tour.onHalo);
   return tour;
 }
 

@@ -84,7 +84,17 @@ void Figure::Wiped(const InkBox& box) {
     return b.x0 >= box.x0 && b.x1 <= box.x1 && b.y0 >= box.y0 && b.y1 <= box.y1;
   };
   std::erase_if(texts, inside);
-  std::erase_if(grounds, inside);
+  std::erase_if(halos, [&](const auto& h) { return inside(h.first); });
+  // (The "0"'s index follows its ground.)
+  size_t kept = 0;
+  int origin = -1;
+  for (size_t i = 0; i < grounds.size(); ++i) {
+    if (inside(grounds[i])) continue;
+    if (static_cast<int>(i) == originGround) origin = static_cast<int>(kept);
+    grounds[kept++] = grounds[i];
+  }
+  grounds.resize(kept);
+  originGround = origin;
 }
 
 int Figure::NewPart(PartKind kind) {

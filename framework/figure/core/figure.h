@@ -74,6 +74,10 @@ struct Figure {
   Num xFrom = 0, xTo = 0, yFrom = 0, yTo = 0;
   std::vector<FigureStroke> strokes;
   std::vector<InkBox> grounds;     // its labels' grounds
+  int originGround = -1;           // the index in grounds of the origin's "0"'s (-1: none)
+  // Its labels on halos (no ground wiped): their cells, and a number for
+  // whoever drew them, to draw them again over what later passes under.
+  std::vector<std::pair<InkBox, int>> halos;
   std::vector<LabelRecord> labels; // how each of its labels stands, in the order placed
   std::vector<PartKind> parts;     // by part number
   std::vector<GraphSetup> curves;  // the set-up of each curve part (others: unused)
@@ -102,7 +106,7 @@ struct Figure {
   void Begin();
   // The screen wiped: nothing of it is kept.
   void Clear();
-  // A rectangle wiped: the texts and grounds inside it go.
+  // A rectangle wiped: the texts, grounds and halos inside it go.
   void Wiped(const InkBox& box);
   // A new part of this kind: its number.
   int NewPart(PartKind kind);

@@ -50,14 +50,17 @@ void NumberPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
 
 // The origin's "0": clear of both axes in its own quadrant, mirrored in the
 // x axis, in the y axis and in both; each then out from the origin, while
-// its nearer corner stays within a cell of it.
+// its nearer corner stays within its own height of it (and a grid unit).
 void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
                   std::vector<Candidate>& out) {
   const ScreenPoint d{AwayFromAxis(f, q.cells, false), AwayFromAxis(f, q.cells, true)};
   const InkBox c = Moved(q.cells, d.x, d.y);
   const Num mx = 2 * f.originX - c.x0 - c.x1, my = 2 * f.originY - c.y0 - c.y1;
   const Num sx = mx < 0 ? 1 : -1, sy = my < 0 ? 1 : -1;  // outwards in its own quadrant
-  const Num furthest = std::max(Num(0), f.unit - kAxisClearance);
+  // Its nearer corner within its own height of the origin: never a row or
+  // a column away, where it would read as a number of an axis.
+  const Num height = q.cells.y1 - q.cells.y0;
+  const Num furthest = std::max(Num(0), std::min(f.unit, height) - kAxisClearance);
   // Along the x axis no nearer to its first number than three labels' height.
   const Num furthestX =
       std::clamp(q.xNumbersFrom - 3 * (q.cells.y1 - q.cells.y0), Num(0), furthest);
@@ -67,6 +70,7 @@ void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   for (size_t k = 0; k < 4; ++k)
     for (Num ox = 0; ox <= furthestX; ox += 4)
       for (Num oy = -4; oy <= furthest; oy += 4) {
+        if (std::hypot(kAxisClearance + ox, kAxisClearance + oy) > std::min(f.unit, height)) continue;
         const Num fx = quadrants[k].x == 0 ? sx : -sx, fy = quadrants[k].y == 0 ? sy : -sy;
         out.push_back({{d.x + quadrants[k].x + fx * ox, d.y + quadrants[k].y + fy * oy},
                        w.perPlaceLater * static_cast<Num>(k) + w.perUnitAway * (std::fabs(ox) + std::fabs(oy))});
@@ -96,6 +100,70 @@ Num BoxGap(const InkBox& a, const InkBox& b) {
 bool Covers(const FigureStroke& s, const InkBox& ground) {
   const Num d = StrokeBoxDistance(s, ground, 0);
   return d < -0.5f || d <= -s.half;
+}
+
+// Whether a mark a halo must leave whole lies in `box`: a curve's vertex,
+// an end of a curve or line, a dot, an arrowhead or a crossing of two
+// curves or lines. A line along the label's own tick line (a guide, a grid
+// line's segment) is its own, ends and all.
+bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
+  const bool xAxis = q.kind == LabelKind::kXNumber;
+  const Num tick = xAxis ? (q.cells.x0 + q.cells.x1) / 2 : (q.cells.y0 + q.cells.y1) / 2;
+  auto in = [&](ScreenPoint p, Num r) {
+    return p.x > box.x0 - r && p.x < box.x1 + r && p.y > box.y0 - r && p.y < box.y1 + r;
+  };
+  auto kind = [&](int part) { return part >= 0 ? f.parts[static_cast<size_t>(part)] : PartKind::kCurve; };
+  std::vector<const FigureStroke*> near;
+  for (const FigureStroke& s : f.strokes) {
+    if (s.part == kAxesPart || s.part == kEdgesPart || !Overlap(s.reach, box)) continue;
+    const bool along = s.points.size() == 2 && std::all_of(s.points.begin(), s.points.end(), [&](ScreenPoint p) {
+                         return std::fabs((xAxis ? p.x : p.y) - tick) < 2;
+                       });
+    if (!along) near.push_back(&s);
+  }
+  for (const FigureStroke* s : near) {
+    if (s->points.size() == 1) {
+      if (in(s->points[0], s->half)) return true;
+      continue;
+    }
+    // An end no other piece of its part continues from (an arrow's every end).
+    for (ScreenPoint e : {s->points.front(), s->points.back()}) {
+      if (!in(e, 0)) continue;
+      if (kind(s->part) == PartKind::kArrow) return true;
+      auto continues = [&](const FigureStroke* t) {
+        auto at = [&](ScreenPoint p) { return p.x == e.x && p.y == e.y; };
+        return t != s && t->part == s->part && t->points.size() > 1 && (at(t->points.front()) || at(t->points.back()));
+      };
+      if (std::none_of(near.begin(), near.end(), continues)) return true;
+    }
+  }
+  // A parabola's vertex.
+  for (size_t c = 0; c < f.parts.size(); ++c) {
+    const GraphSetup& g = f.curves[c];
+    if (f.parts[c] != PartKind::kCurve || g.form != GraphForm::kSquare) continue;
+    if (g.xFrom.value_or(f.xFrom) > 0 || g.xTo.value_or(f.xTo) < 0) continue;
+    if (in({f.originX, f.originY}, 0)) return true;
+  }
+  // Two curves or lines crossing.
+  using Segment = std::pair<ScreenPoint, ScreenPoint>;
+  std::vector<std::pair<int, Segment>> segments;
+  for (const FigureStroke* s : near)
+    if (s->points.size() > 1 && kind(s->part) == PartKind::kCurve)
+      for (size_t i = 1; i < s->points.size(); ++i)
+        if (SegmentMeetsBox(s->points[i - 1], s->points[i], box))
+          segments.push_back({s->part, {s->points[i - 1], s->points[i]}});
+  for (size_t i = 0; i < segments.size(); ++i)
+    for (size_t j = i + 1; j < segments.size(); ++j) {
+      if (segments[i].first == segments[j].first && segments[i].first != kLoosePart) continue;
+      const auto [p, p2] = segments[i].second;
+      const auto [r, r2] = segments[j].second;
+      const Num dx = p2.x - p.x, dy = p2.y - p.y, ex = r2.x - r.x, ey = r2.y - r.y;
+      const Num den = dx * ey - dy * ex;
+      if (den == 0) continue;
+      const Num t = ((r.x - p.x) * ey - (r.y - p.y) * ex) / den, u = ((r.x - p.x) * dy - (r.y - p.y) * dx) / den;
+      if (t >= 0 && t <= 1 && u >= 0 && u <= 1 && in({p.x + t * dx, p.y + t * dy}, 0)) return true;
+    }
+  return false;
 }
 
 bool Inside(const InkBox& b, const InkBox& area) {
@@ -152,6 +220,7 @@ const char* RuleName(Rule r) {
     case Rule::kInPromptBand: return "kInPromptBand";
     case Rule::kBesidePoint: return "kBesidePoint";
     case Rule::kNearerOther: return "kNearerOther";
+    case Rule::kHaloOverMark: return "kHaloOverMark";
   }
   return "?";
 }
@@ -230,10 +299,9 @@ class Judge {
       return Overlap(o, {g.x0 - apart_, g.y0, g.x1 + apart_, g.y1}) &&
              std::min(c.y1, at.y1) - std::max(c.y0, at.y0) >= std::min(c.y1 - c.y0, height_) / 2;
     };
-    for (const InkBox& o : f_.grounds) {
-      const bool mate = std::any_of(q_.band.begin(), q_.band.end(), [&](const InkBox& b) {
-        return b.x0 == o.x0 && b.y0 == o.y0 && b.x1 == o.x1 && b.y1 == o.y1;
-      });
+    for (size_t k = 0; k < f_.grounds.size(); ++k) {
+      const InkBox& o = f_.grounds[k];
+      const bool mate = std::find(q_.band.begin(), q_.band.end(), k) != q_.band.end();
       const InkBox other = mate ? Grown(o, -kLabelMargin) : o, mine = mate ? at : g;
       // Nearer to another label along its row than a space reads as one
       // text with it; to a number of its own row, narrowed to keep apart,
@@ -338,7 +406,25 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
       fewest = n, least = v.cost;
     }
   }
-  return best;
+  if (best.Clear() || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber)) return best;
+  // No clear place: on its tick over what crosses it, on a halo no nearer
+  // than its margin to a mark; at its own place (the first of its places),
+  // or where that breaks a rule a halo keeps, the first of the others that
+  // breaks none (else its own place still).
+  LabelPlace first;
+  for (const Candidate& p : places) {
+    const Judge::Verdict v = judge.At(p);
+    LabelPlace halo{p.offset, v.ground, {}, true};
+    for (int r = 0; r < kRuleCount; ++r)
+      if (const Rule rule = static_cast<Rule>(r);
+          v.broken.Has(rule) && rule != Rule::kCrossed && rule != Rule::kOverDrawn)
+        halo.broken.Add(rule);
+    if (MarkIn(f, q, Grown(Moved(q.cells, p.offset.x, p.offset.y), kLabelMargin)))
+      halo.broken.Add(Rule::kHaloOverMark);
+    if (halo.Clear()) return halo;
+    if (&p == &places.front()) first = halo;
+  }
+  return first;
 }
 
 Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset) {

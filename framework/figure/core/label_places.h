@@ -42,8 +42,9 @@ struct LabelQuery {
   int own = kLoosePart;             // the part it labels (kFigure)
   std::vector<ScreenPoint> places{};  // kLetter: the offsets it may take, in order
   // The grounds of the labels it may stand in one band with (its axis's
-  // numbers, the "0"): its ground may meet theirs, its cells not.
-  std::vector<InkBox> band{};
+  // numbers, the "0"), as indices into the figure's grounds: its ground may
+  // meet theirs, its cells not.
+  std::vector<size_t> band{};
   // Its ink there (empty: its cells). What crosses its cells but not its
   // ink only crosses its margin.
   InkBox ink{};
@@ -55,8 +56,9 @@ struct LabelQuery {
 
 struct LabelPlace {
   ScreenPoint offset;  // from its own place
-  InkBox ground;       // its ground there
-  Rules broken;        // the rules it breaks there (none: a clear place)
+  InkBox ground;       // its ground there (on a halo: none is wiped)
+  Rules broken;        // the rules it breaks there (none: a clear place, or a halo's that may stand)
+  bool onHalo = false; // an axis number at its own place on a halo, there being no clear place
   bool Clear() const { return !broken.Any(); }
 };
 
@@ -66,7 +68,10 @@ struct LabelPlace {
 InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& ink = {});
 
 // The place for the label: the clear place of least cost; where there is
-// none, the one that breaks fewest rules, then of least cost.
+// none, for an axis number its own place on its tick on a halo (judged by
+// the rules a halo keeps: all but kCrossed and kOverDrawn, and
+// kHaloOverMark), for any other label the one that breaks fewest rules,
+// then of least cost.
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w = {});
 // The label moved by `offset` from its own place: the rules it breaks there.
 Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset);

@@ -117,7 +117,7 @@ const Row kRows[] = {
     {"nearer a number of its own band along its row than a space: a little away",
      [](Figure& f, LabelQuery& q) {
        f.grounds.push_back({635, 146, 680, 180});
-       q.band = {f.grounds.back()};
+       q.band = {f.grounds.size() - 1};
      },
      [](const LabelPlace& p) { return Moves(p) && p.offset.x < 0 && p.offset.x > -12; }},
     {"just inside the plane's edge: away, for the widest margin",
