@@ -9,10 +9,11 @@
 
 namespace lessons {
 
-void Orvenna::TriangleVertex(const PointSetup& vertex, int index, const std::string& xText) {
+void Orvenna::TriangleVertex(const PointSetup& vertex, const LineOnPlane& drop, int index,
+                             const std::string& xText) {
   Point(vertex);
   GY5(index) = HOUKOU, PTY(index) = N2;
-  FigureLine(HOUKOU, N2, HOUKOU, R, 3);
+  Line(drop, 3);
   // Its x value centred under the foot.
   YMOTO = 3, DSM1 = 0, DSM2 = 0, KKAI_s = xText;
   const InkBox ink = InkOf([this] { PrintMathText(); });
@@ -20,14 +21,15 @@ void Orvenna::TriangleVertex(const PointSetup& vertex, int index, const std::str
 }
 
 void Orvenna::TrianglePartOnBaseOC(Num gap, const std::string& name, const std::string& height,
-                                   Num footY, int footColour, int foot, int vertex, Num dotStep,
-                                   const std::string& area, Num labelDx, Num labelDy) {
+                                   const LineOnPlane& line, const PointSetup& footPoint, int foot,
+                                   int vertex, Num dotStep, const std::string& area, Num labelDx,
+                                   Num labelDy) {
   WaitAnyKey();
   NewLine(0, gap, 0, "△O" + name + "Cの底辺をOCとすると、高さは");
   WaitAnyKey();
   Continue(3, " " + height);
   // The foot of the height on the y axis, unlabelled.
-  Point({.x = 0, .y = footY, .radius = 1, .colour = footColour, .dx = -30, .dy = -20});
+  Point(footPoint);
   GY5(foot) = HOUKOU, PTY(foot) = N2;
   // The height as a row of dots from the foot to the vertex, its length in the middle.
   SO = GY5(foot), YOKO = PTY(foot), AAA = GY5(vertex), A21 = PTY(vertex);
@@ -35,7 +37,7 @@ void Orvenna::TrianglePartOnBaseOC(Num gap, const std::string& name, const std::
   OKI2 = 0, CCC2 = labelDx, CCC3 = labelDy;
   ZY0_s = height;
   DrawLengthArc();
-  CarryLine(GY5(foot), PTY(foot), GY5(vertex), PTY(vertex), 6);
+  Drew(line);
   WaitAnyKey();
   NewLine(0, 70, 3, area);
 }
@@ -45,23 +47,32 @@ void Orvenna::TrianglePartOnBaseOC(Num gap, const std::string& name, const std::
 void Orvenna::MasteryTriangleScreen() {
   MasteryFrame("7", 40);
   // The plane knows the parabola, the line AB, the points A, B and C, the
-  // drops from A and B to the x axis, the triangle OAB and the line OC of
-  // the second page, and its dotted heights from the y axis to A and B.
+  // drops from A and B to the x axis, the sides of the triangle OAB and the
+  // line OC of the second page, and its dotted heights from the y axis to A
+  // and B.
   const GraphSetup parabola{.a = 0.5f, .label = "y=ﾀ1/2ﾀx^2", .dx = -120, .dy = -60};
   const GraphSetup lineAB{.form = GraphForm::kLine, .a = 1, .b = 4};
   const PointSetup a{.x = -2, .y = 2, .colour = 3, .label = "A", .dy = -20};
   const PointSetup b{.x = 4, .y = 8, .colour = 3, .label = "B", .dy = -20};
   // "C" right of the y axis, above the line.
   const PointSetup c{.x = 0, .y = 4, .colour = 3, .label = "C", .dx = 26, .dy = -48};
+  const LineOnPlane dropA{-2, 2, -2, 0}, dropB{4, 8, 4, 0};
+  // The sides of OAB and OC in a heavier pen; the heights as rows of dots.
+  const LineOnPlane ab{-2, 2, 4, 8, 8}, bo{4, 8, 0, 0, 8}, oa{0, 0, -2, 2, 8}, oc{0, 0, 0, 4, 8};
+  const LineOnPlane heightA{0, 2, -2, 2, 6}, heightB{0, 8, 4, 8, 6};
+  // The feet of the heights, unlabelled.
+  auto foot = [](const LineOnPlane& height, int colour) {
+    return PointSetup{.x = height.x1, .y = height.y1, .radius = 1, .colour = colour, .dx = -30, .dy = -20};
+  };
+  const PointSetup footA = foot(heightA, 5), footB = foot(heightB, 0);
   Plane({.left = 814, .top = 100, .xFrom = -5, .xTo = 5, .yFrom = -1, .yTo = 10, .unit = 40,
          .grid = false, .curves = {parabola, lineAB},
-         .lines = {{-2, 2, -2, 0}, {4, 8, 4, 0}, {0, 0, -2, 2, 8}, {0, 0, 4, 8, 8}, {0, 0, 0, 4},
-                   {0, 2, -2, 2, 6}, {0, 8, 4, 8, 6}},
-         .points = {a, b, c}});
+         .lines = {dropA, dropB, oa, bo, oc, heightA, heightB, ab},
+         .points = {a, b, c, footA, footB}});
   Graph(parabola);
   Graph(lineAB);
-  TriangleVertex(a, 11, "-2");
-  TriangleVertex(b, 12, "4");
+  TriangleVertex(a, dropA, 11, "-2");
+  TriangleVertex(b, dropB, 12, "4");
   GY5(14) = X8, PTY(14) = R;
 
   WaitAnyKey();
@@ -97,20 +108,22 @@ void Orvenna::MasteryTriangleScreen() {
   // The second page: the text column anew, the plane and its figure stay.
   MasteryFrame("7", 40, 792);
   TextAt(A1, B2 + 60, 3, "(3)");
+  // OAB as one outline through its sides' ends, then OC.
   {
-    // OAB, then OC, in a heavier pen.
     ScopedPenWidth heavy(rt, 8);
-    rt.DrawPolyline(
-        0, {{GY5(11), PTY(11)}, {GY5(12), PTY(12)}, {GY5(14), PTY(14)}, {GY5(11), PTY(11)}}, 9, 0, 0);
-    for (int k : {11, 12}) CarryLine(GY5(14), PTY(14), GY5(k), PTY(k), 8);
-    WaitAnyKey();
-    Continue(0, "△OAB=△OAC+△OBC");
-    FigureLine(GY5(14), PTY(14), GY5(13), PTY(13), 5);
+    std::vector<PolyPoint> outline;
+    for (const LineOnPlane& side : {ab, bo, oa}) outline.push_back({PlaneX(side.x1), PlaneY(side.y1)});
+    outline.push_back(outline.front());
+    rt.DrawPolyline(0, outline, 9, 0, 0);
+    for (const LineOnPlane& side : {ab, bo, oa}) Drew(side);
   }
+  WaitAnyKey();
+  Continue(0, "△OAB=△OAC+△OBC");
+  Line(oc, 5);
   // The label of the height of OAC in the corner between the height, OC and
   // AC, off AC and away from "A".
-  TrianglePartOnBaseOC(50, "A", "2", 2, 5, 15, 11, 12, "△OAC=ﾀ1/2ﾀ*4*2=4", 26, -5);
-  TrianglePartOnBaseOC(70, "B", "4", 8, 0, 16, 12, 8, "△OBC=ﾀ1/2ﾀ*4*4=8");
+  TrianglePartOnBaseOC(50, "A", "2", heightA, footA, 15, 11, 12, "△OAC=ﾀ1/2ﾀ*4*2=4", 26, -5);
+  TrianglePartOnBaseOC(70, "B", "4", heightB, footB, 16, 12, 8, "△OBC=ﾀ1/2ﾀ*4*4=8");
   WaitAnyKey();
   NewLine(0, 70, 3, "△OAB=4+8=");
   Continue(5, "12");

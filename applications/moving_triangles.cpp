@@ -22,8 +22,7 @@ constexpr Num kHeightArcDepth = 60;
 // ground is answered.
 InkBox Orvenna::LengthLabel(const std::vector<ScreenPoint>& dots, int arc, Num outX, Num outY,
                             Num along) {
-  for (FigureStroke& s : figure.strokes)
-    if (s.part == arc) s.drawn = true;
+  figure.PartDrawn(arc);
   const ScreenPoint mid = dots[dots.size() / 2];
   YMOTO = 5, DSM1 = 0, DSM2 = 0, KKAI_s = "2xcm";
   const InkBox ink = InkOf([this] { PrintMathText(); });

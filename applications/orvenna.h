@@ -164,17 +164,19 @@ class Orvenna : public Lesson {
   // The two lines that lead to a rate of change: the words, then the
   // general quotient alone on its line.
   void RateOfChangeQuotient();
-  // A labelled point of the triangle figure with a line straight down to the
-  // x axis and its x value under the foot; kept as point `index` of the
-  // point table.
-  void TriangleVertex(const PointSetup& vertex, int index, const std::string& xText);
+  // A labelled point of the triangle figure with its line `drop` straight
+  // down to the x axis and its x value under the foot; kept as point `index`
+  // of the point table.
+  void TriangleVertex(const PointSetup& vertex, const LineOnPlane& drop, int index,
+                      const std::string& xText);
   // One part of triangle OAB with the base OC: the height's words, its
-  // length with the dotted height from the foot on the y axis to the vertex,
-  // then the area; the length's label moved by (labelDx, labelDy) from the
-  // middle of the height.
+  // length with the dotted height `line` from its foot `footPoint` on the y
+  // axis (kept as point `foot`) to the vertex, then the area; the length's
+  // label moved by (labelDx, labelDy) from the middle of the height.
   void TrianglePartOnBaseOC(Num gap, const std::string& name, const std::string& height,
-                            Num footY, int footColour, int foot, int vertex, Num dotStep,
-                            const std::string& area, Num labelDx = 0, Num labelDy = 0);
+                            const LineOnPlane& line, const PointSetup& footPoint, int foot,
+                            int vertex, Num dotStep, const std::string& area, Num labelDx = 0,
+                            Num labelDy = 0);
 
   // ---- unit 4: the answers of page P116 ----
   void CheckAnswers12Screen();

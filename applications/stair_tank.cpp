@@ -84,8 +84,14 @@ void Orvenna::StairTankScreen() {
   PlaneSetup plane{.left = 120, .top = PTY(12) + 30, .xFrom = 0, .xTo = 19, .yFrom = 0, .yTo = 32,
                    .yStep = 2, .unit = 24, .numbers = false, .labelEveryX = 3, .labelEveryY = 5,
                    .points = {std::begin(points), std::end(points)}};
-  for (int k = 1; k < 4; ++k)
-    plane.lines.push_back({points[k - 1].x, points[k - 1].y, points[k].x, points[k].y});
+  // Each segment runs from the point in place 1 (the even ones, see below)
+  // to the one in place 2.
+  std::vector<LineOnPlane> segments;
+  for (int k = 1; k < 4; ++k) {
+    const PointSetup &from = points[k % 2 ? k - 1 : k], &to = points[k % 2 ? k : k - 1];
+    segments.push_back({from.x, from.y, to.x, to.y});
+  }
+  plane.lines = segments;
   Plane(plane);
 
   // The points alternate between the two remembered places (GX3, GY3) 1
@@ -96,9 +102,10 @@ void Orvenna::StairTankScreen() {
     GX3(place) = HOUKOU;
     GY3(place) = N2;
   };
-  auto segment = [this] {
+  size_t next = 0;
+  auto segment = [&] {
     WaitAnyKey();
-    FigureLine(GX3(1), GY3(1), GX3(2), GY3(2), 5);
+    Line(segments[next++], 5);
   };
   point(0, 1);
   point(1, 2);

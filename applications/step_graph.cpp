@@ -1,5 +1,8 @@
 // Step graphs: each step a level segment between the circles that mark
 // whether its ends belong to it.
+#include <utility>
+#include <vector>
+
 #include "applications/orvenna.h"
 #include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
@@ -12,21 +15,31 @@ constexpr Num kEndRadius = 8;
 constexpr Num kStepWidth = 5;
 }  // namespace
 
+namespace {
+// A step's marked ends and its segment in the values of a plane of these
+// steps and unit: the segment stops at an empty ring.
+struct StepParts {
+  std::vector<PointSetup> ends;
+  LineOnPlane segment;
+};
+StepParts PartsOf(const Orvenna::StepPiece& s, Num xStep, Num yStep, Num unit) {
+  const Num ring = kEndRadius / unit;  // the ring's radius in grid steps
+  StepParts parts;
+  for (auto [x, kind] : {std::pair{s.x1, s.left}, std::pair{s.x2, s.right}})
+    if (kind != Orvenna::StepEnd::kNone)
+      parts.ends.push_back({.x = x * xStep, .y = s.level * yStep, .radius = kEndRadius});
+  const Num x1 = s.x1 + (s.left == Orvenna::StepEnd::kOutline ? ring : 0);
+  const Num x2 = s.x2 - (s.right == Orvenna::StepEnd::kOutline ? ring : 0);
+  parts.segment = {x1 * xStep, s.level * yStep, x2 * xStep, s.level * yStep, kStepWidth};
+  return parts;
+}
+}  // namespace
+
 void Orvenna::CarrySteps(PlaneSetup& setup, const std::vector<StepPiece>& steps) {
-  // A grid step in the plane's values, and the ring's radius in grid steps.
-  const Num ring = kEndRadius / setup.unit;
   for (const StepPiece& s : steps) {
-    auto end = [&](Num x, StepEnd kind) {
-      if (kind != StepEnd::kNone)
-        setup.points.push_back(
-            {.x = x * setup.xStep, .y = s.level * setup.yStep, .radius = kEndRadius});
-    };
-    end(s.x1, s.left);
-    end(s.x2, s.right);
-    const Num x1 = s.x1 + (s.left == StepEnd::kOutline ? ring : 0);
-    const Num x2 = s.x2 - (s.right == StepEnd::kOutline ? ring : 0);
-    setup.lines.push_back({x1 * setup.xStep, s.level * setup.yStep, x2 * setup.xStep,
-                           s.level * setup.yStep, kStepWidth});
+    const StepParts parts = PartsOf(s, setup.xStep, setup.yStep, setup.unit);
+    setup.points.insert(setup.points.end(), parts.ends.begin(), parts.ends.end());
+    setup.lines.push_back(parts.segment);
   }
 }
 
@@ -35,26 +48,30 @@ void Orvenna::CarrySteps(PlaneSetup& setup, const std::vector<StepPiece>& steps)
 // the segment stops at its ring, so it reads as "○", not "⊖".
 void Orvenna::DrawStepPiece(const StepPiece& step, bool keyEach) {
   const int colour = CInt(TKAI2);
+  // The plane's steps, as PlaneX and PlaneY take them.
+  const Num xs = figure.drawn ? figure.xStep : (XSTEP == 0 ? 1 : XSTEP);
+  const Num ys = figure.drawn ? figure.yStep : (GGX == 0 ? 1 : GGX);
+  const StepParts parts = PartsOf(step, xs, ys, NO);
+  auto ends = parts.ends.begin();
   auto end = [&](Num x, StepEnd kind, int k) {
-    HOUKOU = X8 + NO * x;
-    N2 = R - NO * step.level;
-    GX3(k) = HOUKOU;
-    GY3(k) = N2;
+    GX3(k) = X8 + NO * x;
+    GY3(k) = R - NO * step.level;
     if (kind == StepEnd::kNone) return;
+    const PointSetup& p = *ends++;
+    HOUKOU = PlaneX(p.x), N2 = PlaneY(p.y);
     if (keyEach) WaitAnyKey();
     if (kind == StepEnd::kFilled) {
       FilledDot(rt, HOUKOU, N2, kEndRadius, colour);
     } else {
       rt.DrawCircle(0, 0, HOUKOU, N2, kEndRadius, colour, 1.0f, 0, 0, 1, -1, kBackground, 0);
     }
-    PointDrawn(HOUKOU, N2, kEndRadius);
+    Drew(p);
   };
   end(step.x1, step.left, 1);
   end(step.x2, step.right, 2);
   if (keyEach) WaitAnyKey();
   // The step runs left to right.
-  FigureLine(GX3(1) + (step.left == StepEnd::kOutline ? kEndRadius : 0), GY3(1),
-             GX3(2) - (step.right == StepEnd::kOutline ? kEndRadius : 0), GY3(2), colour);
+  Line(parts.segment, colour);
 }
 
 }  // namespace lessons

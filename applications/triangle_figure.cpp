@@ -89,7 +89,7 @@ std::vector<ScreenPoint> Orvenna::LengthArcDots(int from, int to, Num side, Num 
 
 std::vector<int> Orvenna::CarryTriangleFigure(const std::vector<std::vector<ScreenPoint>>& arcs) {
   auto side = [this](int a, int b, Num half) {
-    figure.Carry({{GY5(a), PTY(a)}, {GY5(b), PTY(b)}}, half, kLoosePart, true);
+    figure.CarryDrawn({{GY5(a), PTY(a)}, {GY5(b), PTY(b)}}, half, kLoosePart, "side");
   };
   side(7, 8, 1.5f);  // l, at pen 3; the rest at pen 5
   for (int top : {1, 4, 11})
@@ -97,8 +97,7 @@ std::vector<int> Orvenna::CarryTriangleFigure(const std::vector<std::vector<Scre
   for (auto [a, b] : {std::pair{13, 14}, std::pair{14, 15}}) side(a, b, 2.5f);
   std::vector<int> parts;
   for (const std::vector<ScreenPoint>& dots : arcs) {
-    parts.push_back(figure.NewPart(PartKind::kCurve));
-    figure.Carry(dots, kArcDotReach, parts.back(), false);
+    parts.push_back(figure.CarryOwn(PartKind::kCurve, dots, kArcDotReach, false));
   }
   return parts;
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,7 @@ class Lesson {
   // DrawCoordinatePlane (and DrawDecimalAxisLabels), PlotLabelledPoint,
   // DrawFunctionGraph, DrawTextBox and DrawTextBoxAround.
   // Plane leaves the figure it drew in `figure`: the curves and lines its
-  // set-up names are known to it before any of its labels is placed.
+  // set-up declares are known to it before any of its labels is placed.
   // Point and Graph answer the part number the figure gives the point (a
   // dot of radius 4 or more) or the curve (kLoosePart without a figure).
   const Figure& Plane(const PlaneSetup& setup);
@@ -116,6 +117,14 @@ class Lesson {
   // one of its parts: its part number (else kLoosePart).
   int ArrowBetween(Num x1, Num y1, Num x2, Num y2, int colour,
                     ArrowHeads heads = ArrowHeads::kAtEnd);
+  // The line and the arrow of a figure from their values, at their widths:
+  // the parts the plane declared with the same value (framework/figure/core/figure.h).
+  // Arrow answers the arrow's part number (kLoosePart without a figure).
+  void Line(const LineOnPlane& line, int colour);
+  int Arrow(const ArrowOnPlane& arrow, int colour);
+  // The part `value` of the figure, drawn by a routine of the screen's own
+  // (a row of dots, a dashed line): the figure takes it as drawn.
+  void Drew(const PartValue& value);
 
   // ---- figures: marks, arcs, grids, polygons, fraction texts ----
   void ComputeRayAngles();
@@ -251,18 +260,13 @@ class Lesson {
   // drawn again over them.
   void HalosOver(const std::vector<const FigureStroke*>& drawn);
   void HalosOver(const std::vector<ScreenPoint>& points, Num half);
-  // The figure carries a curve (its part number), drawn now or later.
-  int CarryCurve(const GraphSetup& curve, bool drawn = true);
-  // The figure carries a line drawn now: the one declared with these ends,
-  // or a new one (of the arrow being drawn).
-  void CarryLine(Num x1, Num y1, Num x2, Num y2, Num width);
-  // The point about to be plotted at (x, y): the one declared there, or a
-  // new one (its part number; kLoosePart for a small dot); PointDrawn once
-  // its dot is on the screen.
-  int CarryPoint(Num x, Num y, Num radius);
-  void PointDrawn(Num x, Num y, Num radius);
-  // The part number of the arrow with this shaft: the one declared, or a new one.
-  int ArrowPart(Num x1, Num y1, Num x2, Num y2);
+  // A line drawn now in screen units: the figure carries it (told as not
+  // declared when its plane declared parts), unless it is a stroke of the
+  // arrow being drawn.
+  void ScreenLine(Num x1, Num y1, Num x2, Num y2, Num width);
+  // The parts of the run and rise arrows DrawRunRiseArrows drew last.
+  int RunArrowPart() const { return drawing_.run; }
+  int RiseArrowPart() const { return drawing_.rise; }
   // The plane's mapping of a value to the screen (X8, R, NO, XSTEP, GGX).
   Num PlaneX(Num u) const;
   Num PlaneY(Num v) const;
@@ -307,7 +311,8 @@ class Lesson {
   void KeepClearOfText();
   // A filled rectangle from (x, y), w wide and h high.
   void FillRect(Num x, Num y, Num w, Num h, int lineColour, int fillColour);
-  // Wipes from (0, 0), w wide and h high, with colour 15.
+  // Wipes from (0, 0), w wide and h high, with colour 15; a figure the wipe
+  // does not reach stays with all it carries.
   void WipeScreen(Num w, Num h);
   // Table cells: the box style (GX0, SIZE, TKAI2, YMOTO), then one box at
   // (DSM1, DSM2) of width `width` holding `text`; DSM1 moves to its right edge.
@@ -327,6 +332,23 @@ class Lesson {
 
  private:
   void BeginFigure();
+  // How far a curve drawn with the pen in force reaches from its path.
+  Num CurveHalf() const;
+  // DrawArrow from (x1, y1) to (x2, y2) as the figure's arrow `taken` (none:
+  // off a figure); its part number.
+  int DrawTakenArrow(Num x1, Num y1, Num x2, Num y2, int colour, ArrowHeads heads,
+                     std::optional<size_t> taken);
+
+  // What the next plane declares, taken when it is drawn.
+  PlaneSetup planeDeclares_;
+  // The routines' own: the part being drawn (the curve of DrawFunctionGraph,
+  // the point PlotLabelledPoint plotted last), whether DrawArrow draws an
+  // arrow the figure has taken, and the run and rise arrows of the last pair.
+  struct Drawing {
+    int curve = kLoosePart, point = kLoosePart;
+    bool arrowTaken = false;
+    int run = kLoosePart, rise = kLoosePart;
+  } drawing_;
   // The text on its ground at the place label_places.h chooses for a label
   // of this kind (a letter: of `places`); the offset it took.
   ScreenPoint PlacedText(Num x, Num y, const std::string& text, int a, int b, LabelKind kind,

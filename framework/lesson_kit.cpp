@@ -110,8 +110,7 @@ void Lesson::FillRect(Num x, Num y, Num w, Num h, int lineColour, int fillColour
 
 void Lesson::WipeScreen(Num w, Num h) {
   FillBoxSized(rt, 0, 0, w, h, 15, 15);
-  figure.Clear();
-  figure.area = {0, 0, w, h};
+  figure.WipedScreen({0, 0, w, h});
 }
 
 void Lesson::CellStyle(Num height, int lineColour, int fillColour, int textColour) {

@@ -13,9 +13,9 @@ void Palisteo::DoubledGraphScreen() {
   // there is no room.
   const GraphSetup square{.a = 1, .colour = 7, .label = "y=x^2", .dx = 8, .dy = -13};
   const GraphSetup twice{.a = 2, .colour = 3, .label = "y=2x^2", .dx = 40, .dy = -10};
-  // What the plane carries at each of its three figures: the points of both
-  // curves and the segments that double each y; then the points of y = 2x²
-  // and its ever finer dots; then only the curves.
+  // What the plane carries at each of its three figures: y = x², the points
+  // of both curves and the segments that double each y; then both curves,
+  // the points of y = 2x² and its ever finer dots; then only the curves.
   auto points = [&](Num a, Num radius, int colour) {
     std::vector<PointSetup> row;
     for (Num x : xs) row.push_back({.x = x, .y = a * x * x, .radius = radius, .colour = colour});
@@ -38,9 +38,10 @@ void Palisteo::DoubledGraphScreen() {
   }
   // The plane shows y from 0 up: the x axis is its foot, and its -3 and 3,
   // on the plane's edges, stand under it on their ticks.
-  auto plane = [&](const std::vector<PointSetup>& carried, const std::vector<LineOnPlane>& lines) {
+  auto plane = [&](const std::vector<GraphSetup>& curves, const std::vector<PointSetup>& carried,
+                   const std::vector<LineOnPlane>& lines) {
     Plane({.left = 938, .top = 50, .xFrom = -3, .xTo = 3, .yFrom = 0, .yTo = 11, .unit = 48,
-           .numbers = false, .labelEveryX = 1, .labelEveryY = 2, .curves = {square, twice},
+           .numbers = false, .labelEveryX = 1, .labelEveryY = 2, .curves = curves,
            .lines = lines, .points = carried});
     Graph(square);
   };
@@ -71,7 +72,7 @@ void Palisteo::DoubledGraphScreen() {
   row(100, 70, 0, "x", 1);
   row(170, 70, 7, "x^2", 0);
   row(240, 65, 3, "2x^2", 0);
-  plane(Joined({points(1, 9, 5), points(2, 9, 3)}), segments);
+  plane({square}, Joined({points(1, 9, 5), points(2, 9, 3)}), segments);
   WaitAnyKey();
 
   std::vector<std::string> squares, doubles;
@@ -84,13 +85,13 @@ void Palisteo::DoubledGraphScreen() {
   ParabolaPoints(xs, 2, 9, 3, 1, 11, 1);
   WaitAnyKey();
   rt.SetDrawWidth(0, 5);
-  KeptPointSegments(9, 1, 5, 11, 3, false);
+  SegmentPairs(segments, 5, 3);
   rt.SetDrawWidth(0, 3);
   TextAt(88, 330, 5, "y座標は2倍になっている。");
   WaitAnyKey();
 
   FillRect(938, 0, 1320, 1300, 15, 15);
-  plane(Joined({points(2, 7, 3), tenths, twentieths}), {});
+  plane({square, twice}, Joined({points(2, 7, 3), tenths, twentieths}), {});
   ParabolaPoints(xs, 2, 7, 3, 1, 11, 0);
   WaitAnyKey();
   TextAt(88, 380, 3, "y=x^2のy座標を2倍にして点をとればよい。");
@@ -106,7 +107,7 @@ void Palisteo::DoubledGraphScreen() {
   WaitAnyKey();
 
   FillRect(938, 0, 1320, 1300, 15, 15);
-  plane({}, {});
+  plane({square, twice}, {}, {});
   doubled();
   WaitAnyKey();
   TextAt(44, 570, 3, "教科書P98 問3　をしなさい。");

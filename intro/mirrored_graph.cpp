@@ -86,7 +86,7 @@ void Palisteo::MirroredGraphScreen() {
   WaitAnyKey();
   WaitAnyKey();
   rt.SetDrawWidth(0, 4);
-  KeptPointSegments(5, 1, 3, 11, 7, true);
+  SegmentPairs(segments, 3, 7);
   NewLine(0, 50, 3, "y座標は絶対値が等しく、符号が反対");
   WaitAnyKey();
   NewLine(0, 60, 5, "x軸について対称");

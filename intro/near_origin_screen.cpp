@@ -43,12 +43,13 @@ void Palisteo::NearOriginScreen() {
   // that the x axis is its foot and the x numbers (48 high) stand under it
   // on their ticks, above the prompt band and the number entry. It carries
   // the table's points and the curve their fine dots trace.
+  const GraphSetup curve{.a = 0.1f, .colour = 3};
   std::vector<PointSetup> points;
   for (int k = -10; k <= 10; ++k)
     points.push_back({.x = static_cast<Num>(k), .y = static_cast<Num>(k * k) / 10, .radius = 8,
                       .colour = 3});
   Plane({.left = 440, .top = 252, .xFrom = -10, .xTo = 10, .yFrom = 0, .yTo = 11,
-         .numbers = false, .curves = {{.a = 0.1f}}, .points = points});
+         .numbers = false, .curves = {curve}, .points = points});
   // The axes' numbers in tenths of a grid value, each centred on its tick:
   // those of x in one band with the "0", those of y beside the y axis.
   YMOTO = 0;
@@ -90,9 +91,11 @@ void Palisteo::NearOriginScreen() {
     WaitAnyKey();
   }
   WaitAnyKey();
+  // The curve as fine dots, a tenth of a grid step apart.
   for (int k = -100; k <= 100; ++k)
-    Point({.x = static_cast<Num>(k) / 10, .y = static_cast<Num>(k * k) / 1000, .radius = 1,
-           .colour = 3});
+    FilledDot(rt, PlaneX(static_cast<Num>(k) / 10), PlaneY(static_cast<Num>(k * k) / 1000), 1,
+              CInt(curve.colour));
+  Drew(curve);
 }
 
 }  // namespace lessons

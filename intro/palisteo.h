@@ -140,12 +140,10 @@ class Palisteo : public Lesson {
   // 0 (no key), 1 (a key after each point) or -1 (a key before each point).
   void ParabolaPoints(const std::vector<Num>& xs, Num a, Num radius, int colour, Num step,
                       int keep, int wait);
-  // Segment pairs for the kept points i = 0..count-1 at width 5 or 4: from
-  // the x axis to the point `first` + i in colour `firstColour`, then from the
-  // axis (fromAxis) or from that point to the point `second` + i in colour
-  // `secondColour`; a key after each pair and one more after the last.
-  void KeptPointSegments(int count, int first, int firstColour, int second, int secondColour,
-                         bool fromAxis);
+  // The segments of the plane's set-up in pairs: the first of each in
+  // colour `firstColour`, the second in `secondColour`; a key after each
+  // pair.
+  void SegmentPairs(const std::vector<LineOnPlane>& segments, int firstColour, int secondColour);
   // A curve's name as a text from x beyond the plane's top or bottom edge,
   // where a curve ends among others: no place beside it within the plane is
   // clear of them, and beyond the edge only the name's ink has room (at the

@@ -50,12 +50,11 @@ void Palisteo::CurveNameBeyondEdge(Num x, bool top, int colour, const std::strin
   LabelAt(x, top ? ZX - 50 : ZY + 2, colour, name);
 }
 
-void Palisteo::KeptPointSegments(int count, int first, int firstColour, int second,
-                                 int secondColour, bool fromAxis) {
-  for (int i = 0; i < count; ++i) {
-    const Num x = GX3(first + i);
-    FigureLine(x, R, x, GY3(first + i), firstColour);
-    FigureLine(x, fromAxis ? R : GY3(first + i), x, GY3(second + i), secondColour);
+void Palisteo::SegmentPairs(const std::vector<LineOnPlane>& segments, int firstColour,
+                            int secondColour) {
+  for (size_t i = 0; i + 1 < segments.size(); i += 2) {
+    Line(segments[i], firstColour);
+    Line(segments[i + 1], secondColour);
     WaitAnyKey();
   }
   WaitAnyKey();

@@ -68,9 +68,9 @@ void Palisteo::NFoldScreen() {
   GY5(2) = 505;
   GY5(3) = 865;
   GY5(4) = 685;
-  NFoldArc(*this, GY5(1), GY5(2), PTY(11), -1, 8, 20, 3, "2倍");
-  NFoldArc(*this, GY5(2), GY5(3), PTY(11), -1, 3, 20, 3, "2倍", 30);
-  NFoldArc(*this, GY5(1), GY5(4), PTY(11), -1, 2, 80, 7, "3倍", 0, 40);
+  NFoldArc(*this, GY5(1), GY5(2), PTY(11), -1, 8, 20, 3, "2倍", 57, -7);
+  NFoldArc(*this, GY5(2), GY5(3), PTY(11), -1, 3, 20, 3, "2倍", 30, -10);
+  NFoldArc(*this, GY5(1), GY5(4), PTY(11), -1, 2, 80, 7, "3倍", 46, 55);
   NFoldArc(*this, GY5(1), GY5(2), PTY(13), 1, 8, 20, 3, "");
   NFoldArc(*this, GY5(2), GY5(3), PTY(13), 1, 3, 20, 3, "");
   NFoldArc(*this, GY5(1), GY5(4), PTY(13), 1, 2, 80, 7, "");
@@ -88,11 +88,11 @@ void Palisteo::NFoldScreen() {
   }
   WaitAnyKey();
 
-  NFoldArc(*this, GY5(1), GY5(2), PTY(13), 1, 8, 20, 3, "4倍");
+  NFoldArc(*this, GY5(1), GY5(2), PTY(13), 1, 8, 20, 3, "4倍", 57, 3);
   WaitAnyKey();
-  NFoldArc(*this, GY5(2), GY5(3), PTY(13), 1, 3, 20, 3, "4倍", 30);
+  NFoldArc(*this, GY5(2), GY5(3), PTY(13), 1, 3, 20, 3, "4倍", 30, 6);
   WaitAnyKey();
-  NFoldArc(*this, GY5(1), GY5(4), PTY(13), 1, 2, 80, 7, "9倍", 0, -40);
+  NFoldArc(*this, GY5(1), GY5(4), PTY(13), 1, 2, 80, 7, "9倍", 46, -59);
   WaitAnyKey();
 
   TextAt(B1, PTY(13) + 100, 0, "xの値がn倍のとき、yの値は？");

@@ -118,13 +118,13 @@ void Quendral::AverageSpeedExampleScreen() {
   WaitAnyKey();
   Point(end);
   WaitAnyKey();
-  const int runPart = PlaneArrow(run, 7);
+  const int runPart = Arrow(run, 7);
   WaitAnyKey();
   // The run's length under its middle, the rise's right of its middle.
   YMOTO = 7, DSM1 = (PlaneX(run.x1) + PlaneX(run.x2)) / 2 - 16, DSM2 = PlaneY(run.y1), KKAI_s = "2";
   FigureLabel(runPart);
   WaitAnyKey();
-  const int risePart = PlaneArrow(rise, 7);
+  const int risePart = Arrow(rise, 7);
   WaitAnyKey();
   YMOTO = 7, DSM1 = PlaneX(rise.x1), DSM2 = (PlaneY(rise.y1) + PlaneY(rise.y2)) / 2 - 16;
   KKAI_s = "24";

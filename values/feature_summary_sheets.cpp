@@ -82,9 +82,9 @@ void Quendral::ShapeSummaryScreen() {
   Graph(rising);
   RunRise(*this, runRise, 0);
   YMOTO = 5, DSM1 = (LT2 + RP1) / 2 - 16, DSM2 = GX4, KKAI_s = "1";
-  FigureLabel(figure.runArrow);
+  FigureLabel(RunArrowPart());
   YMOTO = 5, DSM1 = RP1, DSM2 = (GX4 + GX5) / 2 - 16, KKAI_s = "a";
-  FigureLabel(figure.riseArrow);
+  FigureLabel(RiseArrowPart());
   FillInBlank(2, DSM1 + 20, DSM2, 105, "②");
   const Num interceptX = PlaneX(0), interceptY = PlaneY(2);
   TextAt(interceptX - 35, interceptY - 17, 5, "b");
@@ -96,20 +96,19 @@ void Quendral::ShapeSummaryScreen() {
   SummaryHeadingBox(700, 30, "関数 y=ax^2 の特徴");
   NewLine(0, 60, 0, " グラフの形…");
   FillInBlank(4, YI1, B2, 140, "①");
-  // The vertex, and the point (2, 2) of the parabola with its guides to the
-  // axes, read as x = 1, y = a.
+  // The vertex, and the point (2, 2) of the parabola with its guides from
+  // the axes, read as x = 1, y = a.
   const GraphSetup parabola{.a = 0.5f};
-  const LineOnPlane toY{2, 2, 0, 2}, toX{2, 2, 2, 0};
+  const LineOnPlane toY{0, 2, 2, 2}, toX{2, 0, 2, 2};
   Plane({.left = 780, .top = 190, .xFrom = -4, .xTo = 4, .yFrom = -3, .yTo = 8, .grid = false,
          .numbers = false, .curves = {parabola}, .lines = {toY, toX}, .points = {kVertex}});
   Graph(parabola);
   const int vertex = Point(kVertex);
   YMOTO = 5, DSM1 = X8 - 96, DSM2 = R, KKAI_s = "頂点";
   FigureLabel(vertex);  // clear of the origin's "0"
-  for (const LineOnPlane& g : {toY, toX})
-    FigureLine(PlaneX(g.x2), PlaneY(g.y2), PlaneX(g.x1), PlaneY(g.y1), 7);
-  LabelAt(PlaneX(toX.x2) - 16, PlaneY(toX.y2), 5, "1");
-  LabelAt(PlaneX(toY.x2) - 35, PlaneY(toY.y2) - 22, 5, "a");
+  for (const LineOnPlane& g : {toY, toX}) Line(g, 7);
+  LabelAt(PlaneX(toX.x1) - 16, PlaneY(toX.y1), 5, "1");
+  LabelAt(PlaneX(toY.x1) - 35, PlaneY(toY.y1) - 22, 5, "a");
 
   RevealBlanks({"直線", "傾き", "切片", "放物線"});
 }
@@ -173,7 +172,7 @@ void Quendral::IncreaseSummaryScreen() {
   Graph(closing);
   Point(kVertex);
   rt.SetDrawWidth(0, 4);
-  for (const ArrowOnPlane& a : arrows) PlaneArrow(a, 5);
+  for (const ArrowOnPlane& a : arrows) Arrow(a, 5);
 
   RevealBlanks({"増加", "減少", "減少", "最小値0", "増加", "増加", "最大値0", "減少"});
 }

@@ -21,9 +21,7 @@ constexpr ArrowOnPlane kRun{-1, 1, 3, 1}, kRise{3, 1, 3, 9};
 LineOnPlane XGuide(const PointSetup& p) { return {p.x, p.y, p.x, 0}; }
 LineOnPlane YGuide(const PointSetup& p) { return {p.x, p.y, 0, p.y}; }
 
-void Guide(Quendral& L, const LineOnPlane& g) {
-  L.FigureLine(L.PlaneX(g.x1), L.PlaneY(g.y1), L.PlaneX(g.x2), L.PlaneY(g.y2), 3);
-}
+void Guide(Quendral& L, const LineOnPlane& g) { L.Line(g, 3); }
 
 // The run and rise between A and B (labelled with their lengths when
 // `labels`), then the rise again in the colour of the run. The run's length
@@ -41,9 +39,9 @@ void SlopeArrows(Quendral& L, bool labels) {
     L.DSM1 = L.PlaneX(1.75f);
     L.DSM2 = L.GX4 - 44;
     L.KKAI_s = L.RUNTEXT_s;
-    L.FigureLabel(L.figure.runArrow);
+    L.FigureLabel(L.RunArrowPart());
   }
-  L.PlaneArrow(kRise, 7);
+  L.Arrow(kRise, 7);
 }
 
 }  // namespace

@@ -27,14 +27,14 @@ void Quendral::LinearChangeScreen(Num slope, const std::string& formula,
   TextAt(GY1, ZX, 0, formula);
   WaitAnyKey();
   rt.SetDrawWidth(0, 6);
-  PlaneArrow(run, 7);
+  Arrow(run, 7);
   WaitAnyKey();
-  PlaneArrow(rise, 7);
+  Arrow(rise, 7);
   WaitAnyKey();
   TextAt(B1, 150, 5, answer);
   WaitAnyKey();
   TextAt(B1, 220, 3, rule);
-  PlaneArrow(slant, 5);
+  Arrow(slant, 5);
 }
 
 void Quendral::LinearIncreaseScreen() { LinearChangeScreen(1, "y=x+2", "増加する", "右上がりは増加"); }

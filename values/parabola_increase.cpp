@@ -49,11 +49,11 @@ void Quendral::ParabolaChangeScreen(Num a) {
   Graph(curve);
   WaitAnyKey();
   rt.SetDrawWidth(0, 6);
-  PlaneArrow(across, 7);
+  Arrow(across, 7);
   WaitAnyKey();
-  PlaneArrow(toVertex, 5);
+  Arrow(toVertex, 5);
   WaitAnyKey();
-  PlaneArrow(fromVertex, 5);
+  Arrow(fromVertex, 5);
   WaitAnyKey();
   TextAt(60, 130, 7, "<解答>");
   WaitAnyKey();

@@ -1,14 +1,10 @@
-// What Quendral's screens mark on a plane: the arrows its set-up declares,
-// and the values of the guides drawn from a point to the axes.
+// What Quendral's screens mark on a plane: the values of the guides drawn
+// from a point to the axes.
 #include <algorithm>
 
 #include "values/quendral.h"
 
 namespace lessons {
-
-int Quendral::PlaneArrow(const ArrowOnPlane& a, int colour) {
-  return ArrowBetween(PlaneX(a.x1), PlaneY(a.y1), PlaneX(a.x2), PlaneY(a.y2), colour, a.heads);
-}
 
 bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before, Num away) {
   KKAI_s = StrippedNumberText(value);

@@ -71,7 +71,8 @@ class Quendral : public Lesson {
   // guides from its ends to both axes, their numbers, and the range of y as
   // an arrow with two heads on the y axis.
   void MarkDomainAndRange();
-  void GuideLine(Num x1, Num y1, Num x2, Num y2);
+  // A guide of the plane's set-up, dashed in colour 7.
+  void GuideLine(const LineOnPlane& guide);
   void RangeAnswersScreen();
   void RangeDrill1Screen();
   void RangeDrill2Screen();
@@ -86,10 +87,6 @@ class Quendral : public Lesson {
   void AverageSpeedUnit();
   void FeatureSummaryUnit();
 
-  // ---- figure arrows ----
-  // The arrow `a` of the plane in force, one its set-up declares, in
-  // `colour` and the pen width in force; its part number.
-  int PlaneArrow(const ArrowOnPlane& a, int colour);
   // The value of a guide drawn from a point to an axis, as a number of that
   // axis, in `colour`: its cells centred on its tick at pixel `at` along the
   // axis, `away` from the axis on the side `before` (above the x axis, left

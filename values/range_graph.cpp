@@ -28,14 +28,20 @@ GraphSetup DomainCurve(Num from, Num to) { return {.a = 1, .colour = 3, .xFrom =
 // start or at both ends.
 ArrowOnPlane RangeArrow(Num from, Num to, ArrowHeads heads) { return {0, from, 0, to, heads, 6}; }
 
+// The guides of the domain from..to: from the point of each end down to the
+// x axis, then across to the y axis.
+std::vector<LineOnPlane> Guides(Num from, Num to) {
+  const Num y1 = from * from, y2 = to * to;
+  return {{from, y1, from, 0}, {from, y1, 0, y1}, {to, y2, to, 0}, {to, y2, 0, y2}};
+}
+
 // The plane with what it will carry for the domain from..to: the solid part
 // of the parabola, the guides from both ends to the axes and the arrows of
 // the range on the y axis. (The dotted parabola comes with the plane.)
 PlaneSetup RangePlane(Num from, Num to, std::vector<ArrowOnPlane> arrows) {
   PlaneSetup s = kRangePlane;
   s.curves = {DomainCurve(from, to)};
-  const Num y1 = from * from, y2 = to * to;
-  s.lines = {{from, y1, from, 0}, {from, y1, 0, y1}, {to, y2, to, 0}, {to, y2, 0, y2}};
+  s.lines = Guides(from, to);
   s.arrows = std::move(arrows);
   return s;
 }
@@ -65,9 +71,9 @@ void Quendral::DottedParabola() {
   figure.Carry(std::move(dots), 1.5f, kLoosePart, true);
 }
 
-void Quendral::GuideLine(Num x1, Num y1, Num x2, Num y2) {
-  rt.DrawLine(0, 0, x1, y1, 0, x2, y2, -1, 7, 0, 7, -1, 7);
-  CarryLine(x1, y1, x2, y2, 5);
+void Quendral::GuideLine(const LineOnPlane& g) {
+  rt.DrawLine(0, 0, PlaneX(g.x1), PlaneY(g.y1), 0, PlaneX(g.x2), PlaneY(g.y2), -1, 7, 0, 7, -1, 7);
+  Drew(g);
 }
 
 void Quendral::MarkDomainAndRange() {
@@ -77,17 +83,14 @@ void Quendral::MarkDomainAndRange() {
   const Num p1x = PlaneX(DOMX1), p1y = PlaneY(y1);
   const Num p2x = PlaneX(DOMX2), p2y = PlaneY(y2);
   rt.SetDrawWidth(0, 5);
-  GuideLine(p1x, p1y, p1x, R);
-  GuideLine(p1x, p1y, X8, p1y);
-  GuideLine(p2x, p2y, p2x, R);
-  GuideLine(p2x, p2y, X8, p2y);
+  for (const LineOnPlane& g : Guides(DOMX1, DOMX2)) GuideLine(g);
   // The values of y on the side of the y axis away from the guides.
   GuideValue(DOMX1, true, p1x, 7, false, 0);
   GuideValue(DOMX2, true, p2x, 7, false, 0);
   GuideValue(y1, false, p1y, 7, DOMX2 > 0, kRangeValueAway);
   GuideValue(y2, false, p2y, 7, DOMX2 > 0, kRangeValueAway);
   rt.SetDrawWidth(0, 6);
-  PlaneArrow(DomainRangeArrow(DOMX1, DOMX2), 5);
+  Arrow(DomainRangeArrow(DOMX1, DOMX2), 5);
   rt.SetDrawWidth(0, 5);
 }
 
@@ -112,13 +115,14 @@ void Quendral::RangeGraphScreen() {
   const Num p2x = PlaneX(3), p2y = PlaneY(9);
   WaitAnyKey();
   rt.SetDrawWidth(0, 5);
-  GuideLine(p1x, p1y, p1x, R);
-  GuideLine(p2x, p2y, p2x, R);
+  const std::vector<LineOnPlane> guides = Guides(-4, 3);
+  GuideLine(guides[0]);
+  GuideLine(guides[2]);
   GuideValue(-4, true, p1x, 7, false, 0);
   GuideValue(3, true, p2x, 7, false, 0);
   WaitAnyKey();
-  GuideLine(p1x, p1y, X8, p1y);
-  GuideLine(p2x, p2y, X8, p2y);
+  GuideLine(guides[1]);
+  GuideLine(guides[3]);
   WaitAnyKey();
   NewLine(0, 60, 0, "x=-4のとき、");
   Continue(0, "y=");
@@ -138,7 +142,7 @@ void Quendral::RangeGraphScreen() {
   GuideValue(9, false, p2y, 7, true, kRangeValueAway);
   WaitAnyKey();
   rt.SetDrawWidth(0, 6);
-  PlaneArrow(upper, 5);
+  Arrow(upper, 5);
   rt.SetDrawWidth(0, 3);
   WaitAnyKey();
   NewLine(0, 60, 0, "x=0のとき、");
@@ -147,7 +151,7 @@ void Quendral::RangeGraphScreen() {
   Continue(0, " だから");
   WaitAnyKey();
   rt.SetDrawWidth(0, 6);
-  PlaneArrow(lower, 5);
+  Arrow(lower, 5);
   rt.SetDrawWidth(0, 5);
   WaitAnyKey();
   NewLine(0, 60, 5, "0≦y≦16");

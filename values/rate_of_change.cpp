@@ -169,7 +169,7 @@ void RateTableScreen(Quendral& L, const RateTableLesson& p) {
       L.DSM1 = L.RP1 - 50;
       L.DSM2 = L.GX5 - 86;
       L.KKAI_s = L.RISETEXT_s;
-      L.FigureLabel(L.figure.riseArrow);
+      L.FigureLabel(L.RiseArrowPart());
     } else {
       RunRiseBetween(L, k, "ny");
     }
@@ -248,12 +248,12 @@ void Quendral::RateOfChangeScreen() {
   DSM1 = (LT2 + RP1) / 2 - 12;
   DSM2 = GX4 - 56;
   KKAI_s = RUNTEXT_s;
-  FigureLabel(figure.runArrow);
+  FigureLabel(RunArrowPart());
   YMOTO = 3;
   DSM1 = RP1;
   DSM2 = PlaneY(6.5f) - 16;
   KKAI_s = RISETEXT_s;
-  FigureLabel(figure.riseArrow);
+  FigureLabel(RiseArrowPart());
   Continue(0, "ﾀ8/2ﾀ=");
   WaitAnyKey();
   Continue(5, "4");

@@ -30,7 +30,7 @@ void PlaceRiseLabel(Lesson& L) {
 
 void Lesson::FigureLine(Num x1, Num y1, Num x2, Num y2, int colour) {
   PlainLine(rt, x1, y1, x2, y2, colour);
-  CarryLine(x1, y1, x2, y2, static_cast<Num>(rt.GetDrawWidth(0)));
+  ScreenLine(x1, y1, x2, y2, static_cast<Num>(rt.GetDrawWidth(0)));
   HalosOver({{x1, y1}, {x2, y2}}, static_cast<Num>(rt.GetDrawWidth(0)) / 2);
 }
 
@@ -52,6 +52,16 @@ void Lesson::DrawArrow() {
 }
 
 int Lesson::ArrowBetween(Num x1, Num y1, Num x2, Num y2, int colour, ArrowHeads heads) {
+  // On a figure, the arrow is one of its parts, so that a label of it
+  // stands nearer to it than to another.
+  std::optional<size_t> taken;
+  if (figure.drawn)
+    taken = figure.TakeArrowOnScreen({x1, y1}, {x2, y2}, heads, static_cast<Num>(rt.GetDrawWidth(0)));
+  return DrawTakenArrow(x1, y1, x2, y2, colour, heads, taken);
+}
+
+int Lesson::DrawTakenArrow(Num x1, Num y1, Num x2, Num y2, int colour, ArrowHeads heads,
+                           std::optional<size_t> taken) {
   SO = x1;
   YOKO = y1;
   II = x2;
@@ -59,14 +69,32 @@ int Lesson::ArrowBetween(Num x1, Num y1, Num x2, Num y2, int colour, ArrowHeads 
   Y = heads == ArrowHeads::kAtStart ? -1 : 1;
   if (heads == ArrowHeads::kAtBoth) HENK1 = 2;
   SIZE = static_cast<Num>(colour);
-  XW = 16;
-  // On a figure, the arrow is one of its parts (the one declared with this
-  // shaft), so that a label of it stands nearer to it than to another.
-  const int part = figure.drawn ? ArrowPart(x1, y1, x2, y2) : kLoosePart;
-  figure.drawingArrow = part;
+  XW = kHeadLength;
+  drawing_.arrowTaken = taken.has_value();
   DrawArrow();
-  figure.drawingArrow = kLoosePart;
-  return part;
+  drawing_.arrowTaken = false;
+  if (!taken) return kLoosePart;
+  figure.Drawn(*taken);
+  return figure.Part(*taken);
+}
+
+int Lesson::Arrow(const ArrowOnPlane& a, int colour) {
+  const ScopedPenWidth pen(rt, static_cast<int>(a.width));
+  std::optional<size_t> taken;
+  if (figure.drawn) taken = figure.Take(a);
+  return DrawTakenArrow(PlaneX(a.x1), PlaneY(a.y1), PlaneX(a.x2), PlaneY(a.y2), colour, a.heads, taken);
+}
+
+void Lesson::Drew(const PartValue& value) {
+  if (figure.drawn) figure.Drawn(figure.Take(value, CurveHalf()));
+}
+
+void Lesson::Line(const LineOnPlane& l, int colour) {
+  const ScopedPenWidth pen(rt, static_cast<int>(l.width));
+  PlainLine(rt, PlaneX(l.x1), PlaneY(l.y1), PlaneX(l.x2), PlaneY(l.y2), colour);
+  HalosOver({{PlaneX(l.x1), PlaneY(l.y1)}, {PlaneX(l.x2), PlaneY(l.y2)}}, l.width / 2);
+  if (!figure.drawn) return;
+  figure.Drawn(figure.Take(l));
 }
 
 void Lesson::DrawRunRiseArrows() {
@@ -94,20 +122,20 @@ void Lesson::DrawRunRiseArrows() {
   // each at the nearest place clear of the figure.
   // Each arrow is one of the figure's parts, so that its label stands
   // nearer to it than to the other.
-  figure.runArrow = ArrowBetween(LT2, GX4, RP1, GX4, 7);
-  figure.riseArrow = ArrowBetween(RP1, GX4, RP1, GX5, 3);
+  drawing_.run = ArrowBetween(LT2, GX4, RP1, GX4, 7);
+  drawing_.rise = ArrowBetween(RP1, GX4, RP1, GX5, 3);
   if (run) LabelRunArrow();
   if (rise) LabelRiseArrow();
 }
 
 void Lesson::LabelRunArrow() {
   PlaceRunLabel(*this);
-  FigureLabel(figure.runArrow);
+  FigureLabel(drawing_.run);
 }
 
 void Lesson::LabelRiseArrow() {
   PlaceRiseLabel(*this);
-  FigureLabel(figure.riseArrow);
+  FigureLabel(drawing_.rise);
 }
 
 }  // namespace lessons

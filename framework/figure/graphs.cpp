@@ -2,6 +2,7 @@
 // a labelled dot, and the graphs of y = a/x, y = ax^2, y = ax + b and
 // ax + by = c as rows of small dots cut off at the plane's top and bottom.
 #include <algorithm>
+#include <optional>
 
 #include "framework/runtime/drawing.h"
 #include "framework/lesson.h"
@@ -30,15 +31,18 @@ void Lesson::PlotLabelledPoint() {
   DSM1 = HOUKOU - 20 + JYOU;
   DSM2 = N2 - 40 + LABELDY;
   KKAI_s = ZY0_s;
-  const int part = figure.drawn ? CarryPoint(HOUKOU, N2, DOTRADIUS) : kLoosePart;
-  figure.drawingPoint = part;
+  std::optional<size_t> taken;
+  if (figure.drawn)
+    taken = figure.Take(PointSetup{.x = KAKUDAI, .y = SENTAKU, .radius = DOTRADIUS, .xStep = XSTEP, .yStep = GGX});
+  const int part = taken ? figure.Part(*taken) : kLoosePart;
+  drawing_.point = part;
   if (!KKAI_s.empty()) {
     PlaceFigureLabel(part);
     const Measured m = MeasureOf([&] { PrintMathText(); });
     LabelGround(m.cells, m.ink);
   }
   FilledDot(rt, HOUKOU, N2, DOTRADIUS, CInt(TKAI2));
-  if (figure.drawn) PointDrawn(HOUKOU, N2, DOTRADIUS);
+  if (taken) figure.Drawn(*taken);
   HalosOver({{HOUKOU, N2}}, DOTRADIUS);
   PrintMathText();
   JYOU = 0;
@@ -69,7 +73,7 @@ void Lesson::DrawFunctionGraph() {
   if (!figure.halos.empty()) {
     std::vector<const FigureStroke*> traced;
     for (const FigureStroke& k : figure.strokes)
-      if (k.part == figure.drawingCurve && k.part != kLoosePart) traced.push_back(&k);
+      if (k.part == drawing_.curve && k.part != kLoosePart) traced.push_back(&k);
     HalosOver(traced);
   }
 
@@ -78,7 +82,7 @@ void Lesson::DrawFunctionGraph() {
   DSM1 = DSM1 + JYOU;
   DSM2 = DSM2 + LABELDY;
   KKAI_s = ZY0_s;
-  FigureLabel(figure.drawingCurve);
+  FigureLabel(drawing_.curve);
 
   JYOU = 0;
   LABELDY = 0;

@@ -5,6 +5,8 @@
 // does from its first step; each of them, when drawn, is the one declared.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
@@ -12,66 +14,6 @@
 #include "framework/lesson.h"
 
 namespace lessons {
-
-namespace {
-// Dots of a traced curve kept for placing labels (the curve is drawn with more).
-constexpr int kPathSteps = 600;
-// The length of an arrow's head.
-constexpr Num kHeadLength = 16;
-
-bool Near(ScreenPoint a, ScreenPoint b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) < 1; }
-
-// The screen runs of a curve: the dots the trace would draw, split where the
-// curve leaves the plane's top or bottom.
-std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetup& s) {
-  std::vector<std::vector<ScreenPoint>> runs(1);
-  auto add = [&](Num x, Num y) {
-    if (y < f.top || y > f.bottom) {
-      if (!runs.back().empty()) runs.emplace_back();
-      return;
-    }
-    runs.back().push_back({x, y});
-  };
-  const Num xs = s.xStep.value_or(f.xStep), ys = s.yStep.value_or(f.yStep);
-  auto X = [&](Num u) { return f.originX + f.unit * u / xs; };
-  auto Y = [&](Num v) { return f.originY - f.unit * v / ys; };
-  if (s.form == GraphForm::kEquation && s.b == 0) {
-    if (s.a == 0) return {};
-    const Num x = X(s.c / s.a);
-    return {{{x, Y(s.yFrom.value_or(f.yFrom))}, {x, Y(s.yTo.value_or(f.yTo))}}};
-  }
-  Num a = s.a, b = s.b;
-  GraphForm form = s.form;
-  if (form == GraphForm::kEquation) a = -s.a / s.b, b = s.c / s.b, form = GraphForm::kLine;
-  const Num x0 = s.xFrom.value_or(f.xFrom), x1 = s.xTo.value_or(f.xTo);
-  for (int i = 0; i <= kPathSteps; ++i) {
-    Num x = x0 + (x1 - x0) * static_cast<Num>(i) / kPathSteps;
-    if (form != GraphForm::kLine && x == 0) x = 0.002f;
-    const Num y = form == GraphForm::kReciprocal ? a / x : form == GraphForm::kSquare ? a * x * x
-                                                                                       : a * x + b;
-    add(X(x), Y(y));
-  }
-  std::erase_if(runs, [](const auto& r) { return r.empty(); });
-  return runs;
-}
-
-bool SameCurve(const GraphSetup& a, const GraphSetup& b) {
-  return a.form == b.form && a.a == b.a && a.b == b.b && a.c == b.c && a.xFrom == b.xFrom &&
-         a.xTo == b.xTo;
-}
-}  // namespace
-
-std::vector<std::pair<ScreenPoint, ScreenPoint>> ArrowSegments(ScreenPoint tail, ScreenPoint head,
-                                                               Num headLength) {
-  std::vector<std::pair<ScreenPoint, ScreenPoint>> out{{tail, head}};
-  const Num length = std::hypot(head.x - tail.x, head.y - tail.y);
-  if (length == 0) return out;  // no direction: the shaft alone
-  const Num dx = (head.x - tail.x) / length, dy = (head.y - tail.y) / length;
-  const Num bx = head.x - headLength * dx, by = head.y - headLength * dy, half = headLength / 2;
-  out.push_back({{bx + half * -dy, by + half * dx}, head});
-  out.push_back({{bx - half * -dy, by - half * dx}, head});
-  return out;
-}
 
 InkBox Lesson::LabelGroundBox(InkBox cells, InkBox ink) const { return GroundAt(figure, cells, ink); }
 
@@ -144,14 +86,17 @@ void Lesson::FigureLabel(int ownPart) {
   else OnGround([&] { PrintMathText(); });
 }
 
+Num Lesson::CurveHalf() const { return 1 + static_cast<Num>(std::max(rt.GetDrawWidth(0), 5)) / 2; }
+
 void Lesson::BeginFigure() {
-  figure.Begin();
+  FigurePlane plane;
+  plane.originX = X8, plane.originY = R, plane.unit = NO;
+  plane.xStep = XSTEP, plane.yStep = GGX;
+  plane.left = GY0, plane.top = ZX, plane.right = GY1, plane.bottom = ZY;
+  plane.grid = SIZE != 0;
+  plane.xFrom = XI2 * XSTEP, plane.xTo = B3 * XSTEP, plane.yFrom = B4 * GGX, plane.yTo = X * GGX;
+  figure.Begin(plane);
   haloDraws.clear();
-  figure.originX = X8, figure.originY = R, figure.unit = NO;
-  figure.xStep = XSTEP, figure.yStep = GGX;
-  figure.left = GY0, figure.top = ZX, figure.right = GY1, figure.bottom = ZY;
-  figure.grid = SIZE != 0;
-  figure.xFrom = XI2 * XSTEP, figure.xTo = B3 * XSTEP, figure.yFrom = B4 * GGX, figure.yTo = X * GGX;
   // Its axes, and its edges when it has a grid.
   auto own = [&](Num x1, Num y1, Num x2, Num y2, Num half, int part) {
     figure.Carry({{x1, y1}, {x2, y2}}, half, part, true);
@@ -163,26 +108,7 @@ void Lesson::BeginFigure() {
     own(left, top, left, bottom, 0.5f, kEdgesPart), own(right, top, right, bottom, 0.5f, kEdgesPart);
   }
   // What the figure will carry at later steps.
-  const PlaneSetup later = std::move(figure.pending);
-  figure.pending = {};
-  for (const GraphSetup& c : later.curves) CarryCurve(c, false);
-  for (const LineOnPlane& l : later.lines)
-    figure.Carry({{figure.X(l.x1), figure.Y(l.y1)}, {figure.X(l.x2), figure.Y(l.y2)}}, l.width / 2,
-                 kLoosePart, false);
-  for (const PointSetup& p : later.points)
-    figure.Carry({{figure.X(p.x), figure.Y(p.y)}}, p.radius,
-                 p.radius >= 4 ? figure.NewPart(PartKind::kPoint) : kLoosePart, false);
-  for (const ArrowOnPlane& a : later.arrows) {
-    const int part = figure.NewPart(PartKind::kArrow);
-    ScreenPoint p{figure.X(a.x1), figure.Y(a.y1)}, q{figure.X(a.x2), figure.Y(a.y2)};
-    auto heads = [&](ScreenPoint tail, ScreenPoint head) {
-      for (auto [s, e] : ArrowSegments(tail, head, kHeadLength))
-        figure.Carry({s, e}, a.width / 2, part, false);
-    };
-    if (a.heads == ArrowHeads::kAtStart) std::swap(p, q);
-    heads(p, q);
-    if (a.heads == ArrowHeads::kAtBoth) heads(q, p);
-  }
+  figure.Declare(std::exchange(planeDeclares_, {}), CurveHalf());
 }
 
 Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a, int b) {
@@ -349,59 +275,11 @@ void Lesson::HalosOver(const std::vector<const FigureStroke*>& drawn) {
       OnHalo(haloDraws[static_cast<size_t>(id)]);
 }
 
-int Lesson::CarryCurve(const GraphSetup& s, bool drawn) {
-  // A curve the figure already carries keeps its number.
-  for (size_t i = 0; i < figure.parts.size(); ++i)
-    if (figure.parts[i] == PartKind::kCurve && SameCurve(figure.curves[i], s)) {
-      if (drawn)
-        for (FigureStroke& k : figure.strokes)
-          if (k.part == static_cast<int>(i)) k.drawn = true;
-      return static_cast<int>(i);
-    }
-  const int n = figure.NewPart(PartKind::kCurve);
-  figure.curves[static_cast<size_t>(n)] = s;
-  const Num half = 1 + static_cast<Num>(std::max(rt.GetDrawWidth(0), 5)) / 2;
-  for (auto& run : CurveRuns(figure, s)) figure.Carry(std::move(run), half, n, drawn);
-  return n;
-}
-
-void Lesson::CarryLine(Num x1, Num y1, Num x2, Num y2, Num width) {
-  // The line declared with the same ends (either way round) is this one.
-  const ScreenPoint p{x1, y1}, q{x2, y2};
-  for (FigureStroke& s : figure.strokes)
-    if (s.points.size() == 2 && s.part != kAxesPart && s.part != kEdgesPart &&
-        ((Near(s.points[0], p) && Near(s.points[1], q)) || (Near(s.points[0], q) && Near(s.points[1], p)))) {
-      s.drawn = true;
-      if (figure.drawingArrow != kLoosePart) s.part = figure.drawingArrow;
-      return;
-    }
-  figure.Carry({p, q}, width / 2, figure.drawingArrow, true);
-}
-
-int Lesson::CarryPoint(Num x, Num y, Num radius) {
-  for (FigureStroke& s : figure.strokes)
-    if (s.points.size() == 1 && !s.drawn && Near(s.points[0], {x, y}) && s.half == radius)
-      return s.part;
-  const int part = radius >= 4 ? figure.NewPart(PartKind::kPoint) : kLoosePart;
-  figure.Carry({{x, y}}, radius, part, false);
-  return part;
-}
-
-void Lesson::PointDrawn(Num x, Num y, Num radius) {
-  for (FigureStroke& s : figure.strokes)
-    if (s.points.size() == 1 && !s.drawn && Near(s.points[0], {x, y}) && s.half == radius) {
-      s.drawn = true;
-      return;
-    }
-}
-
-int Lesson::ArrowPart(Num x1, Num y1, Num x2, Num y2) {
-  const ScreenPoint p{x1, y1}, q{x2, y2};
-  for (const FigureStroke& s : figure.strokes)
-    if (s.points.size() == 2 && s.part >= 0 && figure.parts[static_cast<size_t>(s.part)] == PartKind::kArrow &&
-        ((Near(s.points[0], p) && Near(s.points[1], q)) || (Near(s.points[0], q) && Near(s.points[1], p))))
-      return s.part;
-  return figure.NewPart(PartKind::kArrow);
+void Lesson::ScreenLine(Num x1, Num y1, Num x2, Num y2, Num width) {
+  if (drawing_.arrowTaken) return;  // a stroke of the arrow taken, carried with it
+  auto text = [](ScreenPoint a) { return "(" + std::to_string(a.x) + ", " + std::to_string(a.y) + ")"; };
+  figure.CarryDrawn({{x1, y1}, {x2, y2}}, width / 2, kLoosePart,
+                    "line on the screen " + text({x1, y1}) + " to " + text({x2, y2}));
 }
 
 }  // namespace lessons

@@ -22,7 +22,7 @@ const Figure& Lesson::Plane(const PlaneSetup& s) {
   NO = s.unit;
   SIZE = s.grid ? 1 : 0;
   N = s.numbers ? 0 : -1;
-  figure.pending = s;
+  planeDeclares_ = s;
   // How far from the origin the x axis's first number stands.
   DrawCoordinatePlane(s.labelEveryX > 0         ? s.unit * std::max(1, CInt(s.labelEveryX))
                       : s.grid && s.numbers ? 5 * s.unit
@@ -45,7 +45,7 @@ int Lesson::Point(const PointSetup& s) {
   SetIfGiven(XSTEP, s.xStep);
   SetIfGiven(GGX, s.yStep);
   PlotLabelledPoint();
-  return figure.drawingPoint;
+  return drawing_.point;
 }
 
 int Lesson::Graph(const GraphSetup& s) {
@@ -59,7 +59,9 @@ int Lesson::Graph(const GraphSetup& s) {
   if (figure.drawn) {
     XI2 = figure.xFrom, B3 = figure.xTo, B4 = figure.yFrom, X = figure.yTo;
     XSTEP = figure.xStep, GGX = figure.yStep;
-    figure.drawingCurve = CarryCurve(s);
+    const size_t taken = figure.Take(s, CurveHalf());
+    figure.Drawn(taken);
+    drawing_.curve = figure.Part(taken);
   }
   SetIfGiven(XI2, s.xFrom);
   SetIfGiven(B3, s.xTo);
@@ -68,7 +70,7 @@ int Lesson::Graph(const GraphSetup& s) {
   SetIfGiven(XSTEP, s.xStep);
   SetIfGiven(GGX, s.yStep);
   DrawFunctionGraph();
-  return std::exchange(figure.drawingCurve, kLoosePart);
+  return std::exchange(drawing_.curve, kLoosePart);
 }
 
 namespace {

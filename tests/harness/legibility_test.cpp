@@ -292,7 +292,8 @@ const LogLines& TourLog(const std::string& program) { return TourOf(program).log
 //   two cells (boxes with a border) are kept apart by the border;
 // - "crossed by": a line, box outline, polyline, arc or dot (of radius 8 or
 //   less) drawn after a glyph's ground and before the glyph is covered,
-//   through the middle half of its ink (a plotted point, a dot of radius 4 or
+//   through the middle half of its ink, or drawn after the glyph itself and
+//   striking any of its ink (a plotted point, a dot of radius 4 or
 //   more in the glyph's colour, through its centre: a label may touch its own
 //   point, and shares its colour), and shown so (a
 //   key or a pause comes before the glyph is covered); not the lines the text
@@ -457,10 +458,23 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
     const Box middle{(3 * g.ink.x0 + g.ink.x1) / 4, (3 * g.ink.y0 + g.ink.y1) / 4,
                      (g.ink.x0 + 3 * g.ink.x1) / 4, (g.ink.y0 + 3 * g.ink.y1) / 4};
     const Box centre = Grow(middle, -std::max(middle.x1 - middle.x0, middle.y1 - middle.y0));
+    const Box inner{(7 * g.ink.x0 + g.ink.x1) / 8, (7 * g.ink.y0 + g.ink.y1) / 8,
+                    (g.ink.x0 + 7 * g.ink.x1) / 8, (g.ink.y0 + 7 * g.ink.y1) / 8};
+    auto inside = [&](double x, double y) {
+      return x > g.ink.x0 && x < g.ink.x1 && y > g.ink.y0 && y < g.ink.y1;
+    };
+    // A glyph standing on a vertex (a line ending under it) labels that point
+    // and may overlap what meets there: only its middle half counts.
+    const bool onVertex = std::any_of(strokes.begin(), strokes.end(), [&](const Stroke& s) {
+      return !s.dot && s.seq > g.ground && (inside(s.x1, s.y1) || inside(s.x2, s.y2));
+    });
     auto hit = std::find_if(strokes.begin(), strokes.end(), [&](const Stroke& s) {
       return s.seq > g.ground && s.seq < shown && g.born < shown && !s.white &&
              (!s.erased || s.erased > g.born) &&
-             s.Crosses(s.point && s.colour == g.colour ? centre : middle) &&
+             s.Crosses(s.point && s.colour == g.colour ? centre
+                       : !onVertex && (s.seq > g.born || (s.dot && !s.point && s.colour == g.colour))
+                           ? inner
+                                                               : middle) &&
              std::find(t.lines.begin(), t.lines.end(), &s - strokes.data()) == t.lines.end();
     });
     if (hit != strokes.end())
@@ -741,6 +755,28 @@ TEST(Labels, ReportsTextsRunTogetherStruckOrWiderThanTheirCells) {
   f = faults();
   ASSERT_EQ(f.size(), 1u) << ::testing::PrintToString(f);
   EXPECT_NE(f[0].find("\"7\" at (602, 558) crossed by a dot at (615, 571)"), std::string::npos) << f[0];
+
+  // Through the edge of a glyph's ink (an eighth in from its foot): a line
+  // drawn before it passes, the same drawn after it strikes it, and so do the
+  // fine dots of an arc in its colour; a vertex under the glyph it labels
+  // does not.
+  auto edge = [&](Num x) { return Num{b.rt.TextInk(x, 558, "8", 2, 1).y1 - 2}; };
+  b.rt.SetDrawWidth(0, 1);
+  b.ClearLog();
+  PlainLine(b.rt, 590, edge(602), 640, edge(602), 0);
+  text(602, 558, "8"), text(702, 558, "8");
+  PlainLine(b.rt, 690, edge(702), 740, edge(702), 0);
+  f = faults();
+  ASSERT_EQ(f.size(), 1u) << ::testing::PrintToString(f);
+  EXPECT_NE(f[0].find("\"8\" at (702, 558) crossed by a line from (690,"), std::string::npos) << f[0];
+  b.ClearLog();
+  text(602, 558, "8"), text(702, 558, "8");
+  FilledDot(b.rt, 610, edge(602), 0.5f, 0);
+  PlainLine(b.rt, 710, edge(702), 710, 650, 0);
+  FilledDot(b.rt, 710, edge(702), 0.5f, 0);
+  f = faults();
+  ASSERT_EQ(f.size(), 1u) << ::testing::PrintToString(f);
+  EXPECT_NE(f[0].find("\"8\" at (602, 558) crossed by a dot at (610,"), std::string::npos) << f[0];
 }
 
 

@@ -3,6 +3,10 @@
 // item with its last key. (Under the sanitizers this also runs every screen.)
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "framework/runtime/headless_host.h"
 #include "tools/probe_host.h"
 #include "tools/program_table.h"
@@ -10,22 +14,45 @@
 namespace lessons {
 namespace {
 
+// Runs a program's tour, then hands the lesson, the run's result, the keys
+// handed over and the tour's keys to `check`.
+void RunTour(const std::string& program,
+             const std::function<void(Lesson&, const RunResult&, int, size_t)>& check) {
+  std::vector<int> keys;
+  ASSERT_TRUE(ReadKeyFile(std::string(LESSONS_TOURS_DIR) + "/" + program + ".keys", keys));
+  HeadlessHost headless{HeadlessOptions{}};
+  ProbeHost host(headless);
+  host.ScriptKeys(keys);
+  Runtime rt(host);
+  auto lesson = FindProgram(program)(rt);
+  const RunResult result = RunProgram(*lesson);
+  check(*lesson, result, host.KeysHanded(), keys.size());
+}
+
 TEST(Tours, EachTourEndsThroughTheEndItemWithItsLastKey) {
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     SCOPED_TRACE(program);
-    std::vector<int> keys;
-    ASSERT_TRUE(ReadKeyFile(std::string(LESSONS_TOURS_DIR) + "/" + program + ".keys", keys));
-    HeadlessHost headless{HeadlessOptions{}};
-    ProbeHost host(headless);
-    host.ScriptKeys(keys);
-    Runtime rt(host);
-    auto lesson = FindProgram(program)(rt);
-    RunResult result = RunProgram(*lesson);
-    EXPECT_EQ(result.end, RunEnd::kFinished)
-        << "error " << result.errorNumber << " at line " << result.errorLine << " after "
-        << host.KeysHanded() << " keys: tools/tours/" << program
-        << ".keys no longer matches the program's menus and screens";
-    EXPECT_EQ(host.KeysHanded(), static_cast<int>(keys.size()));
+    RunTour(program, [&](Lesson&, const RunResult& result, int handed, size_t keys) {
+      EXPECT_EQ(result.end, RunEnd::kFinished)
+          << "error " << result.errorNumber << " at line " << result.errorLine << " after "
+          << handed << " keys: tools/tours/" << program
+          << ".keys no longer matches the program's menus and screens";
+      EXPECT_EQ(handed, static_cast<int>(keys));
+    });
+  }
+}
+
+// Each part a plane declares is drawn on it, and each part drawn on a plane
+// that declares parts is one of them, on every plane of the tours.
+TEST(Tours, EveryPlaneDrawsWhatItDeclaresAndNothingElse) {
+  for (std::string program : {"palisteo", "quendral", "orvenna"}) {
+    SCOPED_TRACE(program);
+    RunTour(program, [&](Lesson& lesson, const RunResult& result, int, size_t) {
+      ASSERT_EQ(result.end, RunEnd::kFinished);
+      std::string told;
+      for (const std::string& line : lesson.figure.Unmatched()) told += line + "\n";
+      EXPECT_EQ(told, "");
+    });
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace lessons {
 
@@ -10,6 +11,8 @@ namespace {
 // A long polyline is kept in pieces of this many points, so that a box far
 // from most of a curve passes over most of it at once.
 constexpr size_t kPiecePoints = 24;
+// Dots of a traced curve kept for placing labels (the curve is drawn with more).
+constexpr int kCurvePathSteps = 600;
 
 Num PointBoxDistance(Num x, Num y, const InkBox& b) {
   const Num dx = std::max({b.x0 - x, Num(0), x - b.x1}), dy = std::max({b.y0 - y, Num(0), y - b.y1});
@@ -65,18 +68,20 @@ Num StrokeBoxDistance(const FigureStroke& s, const InkBox& b, Num limit) {
   return d - s.half;
 }
 
-void Figure::Begin() {
-  Figure next;
-  next.area = area, next.texts = std::move(texts), next.pending = std::move(pending);
-  next.prompts = std::move(prompts);
-  *this = std::move(next);
+void Figure::Begin(const FigurePlane& plane) {
+  TellUndrawn();
+  static_cast<FigurePlane&>(*this) = plane;
   drawn = true;
+  entries_.clear();
+  declares_ = false;
 }
 
 void Figure::Clear() {
-  Figure next;
-  next.prompts = std::move(prompts);
-  *this = std::move(next);
+  TellUndrawn();
+  static_cast<FigurePlane&>(*this) = {};
+  static_cast<FigureScreen&>(*this) = {};
+  entries_.clear();
+  declares_ = false;
 }
 
 void Figure::Wiped(const InkBox& box) {
@@ -97,18 +102,247 @@ void Figure::Wiped(const InkBox& box) {
   originGround = origin;
 }
 
+void Figure::WipedScreen(const InkBox& box) {
+  if (drawn && !Overlap(box, {left, top, right, bottom})) {
+    Wiped(box);
+    return;
+  }
+  Clear();
+  area = box;
+}
+
+namespace {
+// The value as its drawing resolves it: unset steps and ranges are the plane's.
+PartValue Resolved(const Figure& f, PartValue v) {
+  if (auto* p = std::get_if<PointSetup>(&v)) {
+    p->xStep = p->xStep.value_or(f.xStep), p->yStep = p->yStep.value_or(f.yStep);
+  } else if (auto* c = std::get_if<GraphSetup>(&v)) {
+    c->xStep = c->xStep.value_or(f.xStep), c->yStep = c->yStep.value_or(f.yStep);
+    c->xFrom = c->xFrom.value_or(f.xFrom), c->xTo = c->xTo.value_or(f.xTo);
+    c->yFrom = c->yFrom.value_or(f.yFrom), c->yTo = c->yTo.value_or(f.yTo);
+  }
+  return v;
+}
+
+// Whether two resolved values draw the same ink: a curve or a point by what
+// places its dots, not by its colour or label.
+bool SameInk(const PartValue& a, const PartValue& b) {
+  if (a.index() != b.index()) return false;
+  if (auto* c = std::get_if<GraphSetup>(&a)) {
+    const GraphSetup& d = std::get<GraphSetup>(b);
+    return c->form == d.form && c->a == d.a && c->b == d.b && c->c == d.c && c->xFrom == d.xFrom &&
+           c->xTo == d.xTo && c->yFrom == d.yFrom && c->yTo == d.yTo && c->xStep == d.xStep &&
+           c->yStep == d.yStep;
+  }
+  if (auto* p = std::get_if<PointSetup>(&a)) {
+    const PointSetup& q = std::get<PointSetup>(b);
+    return p->x == q.x && p->y == q.y && p->radius == q.radius && p->xStep == q.xStep &&
+           p->yStep == q.yStep;
+  }
+  if (auto* l = std::get_if<LineOnPlane>(&a)) return *l == std::get<LineOnPlane>(b);
+  return std::get<ArrowOnPlane>(a) == std::get<ArrowOnPlane>(b);
+}
+
+std::string Number(Num v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+  return text;
+}
+}  // namespace
+
+std::string Described(const PartValue& value) {
+  auto pair = [](Num x, Num y) { return "(" + Number(x) + ", " + Number(y) + ")"; };
+  if (auto* c = std::get_if<GraphSetup>(&value))
+    return "curve form " + std::to_string(static_cast<int>(c->form)) + " a " + Number(c->a) + " b " +
+           Number(c->b) + " c " + Number(c->c) + " over x " + Number(c->xFrom.value_or(0)) + ".." +
+           Number(c->xTo.value_or(0));
+  if (auto* p = std::get_if<PointSetup>(&value))
+    return "point " + pair(p->x, p->y) + " radius " + Number(p->radius);
+  if (auto* l = std::get_if<LineOnPlane>(&value))
+    return "line " + pair(l->x1, l->y1) + " to " + pair(l->x2, l->y2) + " width " + Number(l->width);
+  const ArrowOnPlane& a = std::get<ArrowOnPlane>(value);
+  return "arrow " + pair(a.x1, a.y1) + " to " + pair(a.x2, a.y2) + " width " + Number(a.width);
+}
+
+std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetup& s) {
+  std::vector<std::vector<ScreenPoint>> runs(1);
+  auto add = [&](Num x, Num y) {
+    if (y < f.top || y > f.bottom) {
+      if (!runs.back().empty()) runs.emplace_back();
+      return;
+    }
+    runs.back().push_back({x, y});
+  };
+  const Num xs = s.xStep.value_or(f.xStep), ys = s.yStep.value_or(f.yStep);
+  auto X = [&](Num u) { return f.originX + f.unit * u / xs; };
+  auto Y = [&](Num v) { return f.originY - f.unit * v / ys; };
+  if (s.form == GraphForm::kEquation && s.b == 0) {
+    if (s.a == 0) return {};
+    const Num x = X(s.c / s.a);
+    return {{{x, Y(s.yFrom.value_or(f.yFrom))}, {x, Y(s.yTo.value_or(f.yTo))}}};
+  }
+  Num a = s.a, b = s.b;
+  GraphForm form = s.form;
+  if (form == GraphForm::kEquation) a = -s.a / s.b, b = s.c / s.b, form = GraphForm::kLine;
+  const Num x0 = s.xFrom.value_or(f.xFrom), x1 = s.xTo.value_or(f.xTo);
+  for (int i = 0; i <= kCurvePathSteps; ++i) {
+    Num x = x0 + (x1 - x0) * static_cast<Num>(i) / kCurvePathSteps;
+    if (form != GraphForm::kLine && x == 0) x = 0.002f;
+    const Num y = form == GraphForm::kReciprocal ? a / x : form == GraphForm::kSquare ? a * x * x
+                                                                                       : a * x + b;
+    add(X(x), Y(y));
+  }
+  std::erase_if(runs, [](const auto& r) { return r.empty(); });
+  return runs;
+}
+
+void Figure::Declare(const PlaneSetup& setup, Num curveHalf) {
+  std::vector<PartValue> values;
+  for (const GraphSetup& c : setup.curves) values.emplace_back(c);
+  for (const LineOnPlane& l : setup.lines) values.emplace_back(l);
+  for (const PointSetup& p : setup.points) values.emplace_back(p);
+  for (const ArrowOnPlane& a : setup.arrows) values.emplace_back(a);
+  declares_ = !values.empty();
+  for (const PartValue& v : values) {
+    entries_.push_back({Resolved(*this, v), kLoosePart, true, false});
+    CarryValue(entries_.size() - 1, curveHalf);
+  }
+}
+
+size_t Figure::Take(const PartValue& value, Num curveHalf) {
+  const PartValue v = Resolved(*this, value);
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].declared && !entries_[i].drawn && SameInk(entries_[i].value, v)) return i;
+  // Drawn again over itself, or a point marked by a dot over it: the same
+  // part, reaching as far as the larger dot.
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (!entries_[i].drawn) continue;
+    if (SameInk(entries_[i].value, v)) return i;
+    const auto *was = std::get_if<PointSetup>(&entries_[i].value), *now = std::get_if<PointSetup>(&v);
+    if (was && now && was->x == now->x && was->y == now->y && was->xStep == now->xStep &&
+        was->yStep == now->yStep) {
+      if (now->radius > was->radius) {
+        for (FigureStroke& s : strokes)
+          if (s.entry == static_cast<int>(i)) s.reach = Grown(s.reach, now->radius - s.half), s.half = now->radius;
+        entries_[i].value = v;
+      }
+      return i;
+    }
+  }
+  if (declares_) unmatched_.push_back("drawn, not declared: " + Described(v));
+  entries_.push_back({v, kLoosePart, false, false});
+  CarryValue(entries_.size() - 1, curveHalf);
+  return entries_.size() - 1;
+}
+
+size_t Figure::TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads heads, Num width) {
+  auto near = [](ScreenPoint a, ScreenPoint b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y) < 1; };
+  auto shaft = [&](const Entry& e) {
+    const auto* a = std::get_if<ArrowOnPlane>(&e.value);
+    if (!a) return false;
+    const ScreenPoint p{X(a->x1), Y(a->y1)}, q{X(a->x2), Y(a->y2)};
+    return (near(p, tail) && near(q, head)) || (near(p, head) && near(q, tail));
+  };
+  for (bool drawnToo : {false, true})
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if ((entries_[i].declared || drawnToo) && entries_[i].drawn == drawnToo && shaft(entries_[i]))
+        return i;
+  // A new arrow: its value in the plane's values.
+  const ArrowOnPlane a{(tail.x - originX) * xStep / unit, (originY - tail.y) * yStep / unit,
+                       (head.x - originX) * xStep / unit, (originY - head.y) * yStep / unit, heads, width};
+  if (declares_) unmatched_.push_back("drawn, not declared: " + Described(a));
+  entries_.push_back({a, NewPart(PartKind::kArrow), false, false});
+  const int n = static_cast<int>(entries_.size()) - 1;
+  auto strokes = [&](ScreenPoint from, ScreenPoint to) {
+    for (auto [s, e] : ArrowSegments(from, to, kHeadLength)) Carry({s, e}, width / 2, entries_.back().part, false, n);
+  };
+  strokes(tail, head);
+  if (heads == ArrowHeads::kAtBoth) strokes(head, tail);
+  return entries_.size() - 1;
+}
+
+void Figure::Drawn(size_t taken) {
+  entries_[taken].drawn = true;
+  for (FigureStroke& s : strokes)
+    if (s.entry == static_cast<int>(taken)) s.drawn = true;
+}
+
+void Figure::CarryValue(size_t entry, Num curveHalf) {
+  Entry& e = entries_[entry];
+  const int n = static_cast<int>(entry);
+  if (auto* c = std::get_if<GraphSetup>(&e.value)) {
+    e.part = NewPart(PartKind::kCurve);
+    for (auto& run : CurveRuns(*this, *c)) Carry(std::move(run), curveHalf, e.part, false, n);
+  } else if (auto* l = std::get_if<LineOnPlane>(&e.value)) {
+    Carry({{X(l->x1), Y(l->y1)}, {X(l->x2), Y(l->y2)}}, l->width / 2, kLoosePart, false, n);
+  } else if (auto* p = std::get_if<PointSetup>(&e.value)) {
+    if (p->radius >= 4) e.part = NewPart(PartKind::kPoint);
+    const Num x = originX + unit * p->x / *p->xStep, y = originY - unit * p->y / *p->yStep;
+    Carry({{x, y}}, p->radius, e.part, false, n);
+  } else {
+    const ArrowOnPlane& a = std::get<ArrowOnPlane>(e.value);
+    e.part = NewPart(PartKind::kArrow);
+    ScreenPoint first{X(a.x1), Y(a.y1)}, second{X(a.x2), Y(a.y2)};
+    auto heads = [&](ScreenPoint tail, ScreenPoint head) {
+      for (auto [from, to] : ArrowSegments(tail, head, kHeadLength))
+        Carry({from, to}, a.width / 2, e.part, false, n);
+    };
+    if (a.heads == ArrowHeads::kAtStart) std::swap(first, second);
+    heads(first, second);
+    if (a.heads == ArrowHeads::kAtBoth) heads(second, first);
+  }
+}
+
+void Figure::CarryDrawn(std::vector<ScreenPoint> points, Num half, int part, const std::string& what) {
+  if (declares_ && drawn) unmatched_.push_back("drawn, not declared: " + what);
+  Carry(std::move(points), half, part, true);
+}
+
+int Figure::CarryOwn(PartKind kind, std::vector<ScreenPoint> points, Num half, bool isDrawn) {
+  const int part = NewPart(kind);
+  Carry(std::move(points), half, part, isDrawn);
+  return part;
+}
+
+void Figure::PartDrawn(int part) {
+  for (FigureStroke& s : strokes)
+    if (s.part == part) s.drawn = true;
+}
+
+void Figure::TellUndrawn() {
+  for (const Entry& e : entries_)
+    if (e.declared && !e.drawn) unmatched_.push_back("declared, never drawn: " + Described(e.value));
+}
+
+std::vector<std::string> Figure::Unmatched() const {
+  Figure now = *this;
+  now.TellUndrawn();
+  return now.unmatched_;
+}
+
+std::vector<std::pair<ScreenPoint, ScreenPoint>> ArrowSegments(ScreenPoint tail, ScreenPoint head,
+                                                               Num headLength) {
+  std::vector<std::pair<ScreenPoint, ScreenPoint>> out{{tail, head}};
+  const Num length = std::hypot(head.x - tail.x, head.y - tail.y);
+  if (length == 0) return out;  // no direction: the shaft alone
+  const Num dx = (head.x - tail.x) / length, dy = (head.y - tail.y) / length;
+  const Num bx = head.x - headLength * dx, by = head.y - headLength * dy, half = headLength / 2;
+  out.push_back({{bx + half * -dy, by + half * dx}, head});
+  out.push_back({{bx - half * -dy, by - half * dx}, head});
+  return out;
+}
+
 int Figure::NewPart(PartKind kind) {
   parts.push_back(kind);
-  curves.resize(parts.size());
   return static_cast<int>(parts.size()) - 1;
 }
 
-void Figure::Carry(std::vector<ScreenPoint> points, Num half, int part, bool drawn) {
+void Figure::Carry(std::vector<ScreenPoint> points, Num half, int part, bool isDrawn, int entry) {
   if (points.empty()) return;
   for (size_t from = 0;;) {
     const size_t to = std::min(points.size(), from + kPiecePoints);
     FigureStroke s{{points.begin() + static_cast<long>(from), points.begin() + static_cast<long>(to)},
-                   half, part, drawn, {}};
+                   half, part, isDrawn, {}, entry};
     InkBox b{s.points[0].x, s.points[0].y, s.points[0].x, s.points[0].y};
     for (const ScreenPoint& p : s.points)
       b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
@@ -117,6 +351,13 @@ void Figure::Carry(std::vector<ScreenPoint> points, Num half, int part, bool dra
     if (to == points.size()) return;
     from = to - 1;  // the pieces share their ends
   }
+}
+
+const GraphSetup* Figure::Curve(int part) const {
+  for (const Entry& e : entries_)
+    if (e.part == part && part != kLoosePart)
+      if (const auto* g = std::get_if<GraphSetup>(&e.value)) return g;
+  return nullptr;
 }
 
 }  // namespace lessons

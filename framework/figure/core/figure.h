@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "framework/basic.h"
@@ -62,9 +64,26 @@ struct FigureStroke {
   int part = kLoosePart;    // the part it belongs to
   bool drawn = true;        // on the screen already (else to be drawn at a later step)
   InkBox reach;             // the box its ink lies in
+  int entry = -1;           // the value it draws (of the figure's own), or -1
 };
 
-struct Figure {
+// A part of a figure as its screen writes it: declared by a plane's set-up,
+// drawn by the call that takes the same value.
+using PartValue = std::variant<GraphSetup, LineOnPlane, PointSetup, ArrowOnPlane>;
+
+// The length of an arrow's head.
+inline constexpr Num kHeadLength = 16;
+
+// What the screen keeps from one plane to the next until it is wiped: the
+// area its wipe cleared (labels stay inside it) and the texts and table
+// cells written on it (labels keep clear of them).
+struct FigureScreen {
+  InkBox area;
+  std::vector<InkBox> texts;
+};
+
+// What one plane is and carries; a new plane starts it anew.
+struct FigurePlane {
   bool drawn = false;  // a plane is on the screen
   // The mapping (X8, R, NO, XSTEP, GGX) and the edges (GY0, ZX, GY1, ZY).
   Num originX = 0, originY = 0, unit = 30, xStep = 1, yStep = 1;
@@ -80,39 +99,81 @@ struct Figure {
   std::vector<std::pair<InkBox, int>> halos;
   std::vector<LabelRecord> labels; // how each of its labels stands, in the order placed
   std::vector<PartKind> parts;     // by part number
-  std::vector<GraphSetup> curves;  // the set-up of each curve part (others: unused)
+};
 
-  // Of the screen, kept from one plane to the next until the screen is
-  // wiped: the area its wipe cleared (labels stay inside it) and the texts
-  // and table cells written on it (labels keep clear of them).
-  InkBox area;
-  std::vector<InkBox> texts;
+class Figure : public FigureScreen, public FigurePlane {
+ public:
   // Of every screen: the band where the prompts are written and wiped.
   std::vector<InkBox> prompts;
-
-  // What the next plane will carry (its set-up's curves, lines, points and
-  // arrows), taken when it is drawn.
-  PlaneSetup pending;
-  // The part a routine is drawing: the curve of DrawFunctionGraph, the arrow
-  // of DrawArrow (kLoosePart: none), the point PlotLabelledPoint plotted
-  // last; the run and rise of the last pair.
-  int drawingCurve = kLoosePart, drawingArrow = kLoosePart, drawingPoint = kLoosePart;
-  int runArrow = kLoosePart, riseArrow = kLoosePart;
 
   Num X(Num u) const { return originX + unit * u / xStep; }
   Num Y(Num v) const { return originY - unit * v / yStep; }
 
-  // A new plane on the same screen.
-  void Begin();
+  // A new plane on the same screen, with this mapping and these edges; what
+  // the last one declared and never drew is told (Unmatched).
+  void Begin(const FigurePlane& plane);
   // The screen wiped: nothing of it is kept.
   void Clear();
   // A rectangle wiped: the texts, grounds and halos inside it go.
   void Wiped(const InkBox& box);
+  // The screen wiped from (0, 0) to `box`: a plane the wipe does not reach
+  // stays with all it carries, else the screen is cleared; the area is the
+  // wiped one unless the plane stays.
+  void WipedScreen(const InkBox& box);
+
+  // The parts the plane declares, carried from now on, drawn later. A
+  // curve's ink reaches `curveHalf` from its path.
+  void Declare(const PlaneSetup& setup, Num curveHalf);
+  // A drawing of `value`: the declared part of the same value not yet drawn,
+  // or a new one (told when the plane declared others); its ink on the
+  // screen once Drawn. Its number (Part).
+  size_t Take(const PartValue& value, Num curveHalf = 0);
+  void Drawn(size_t taken);
+  // A drawing of an arrow given on the screen, from `tail` to `head`: the
+  // declared arrow with this shaft (either way round) not yet drawn, else
+  // one drawn, else a new one (told when the plane declared others).
+  size_t TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads heads, Num width);
+  int Part(size_t taken) const { return entries_[taken].part; }
+  // The set-up of a curve part (null for another part).
+  const GraphSetup* Curve(int part) const;
+  // A line or dot drawn now in screen units, not a value of the plane's (of
+  // `part`, or loose): told when the plane declared parts.
+  void CarryDrawn(std::vector<ScreenPoint> points, Num half, int part, const std::string& what);
+  // A part of a figure drawn without a plane (`points` on the screen, drawn
+  // now or later): its number.
+  int CarryOwn(PartKind kind, std::vector<ScreenPoint> points, Num half, bool drawn);
+  // Marks the strokes of a part drawn.
+  void PartDrawn(int part);
+
+  // What did not match: the parts declared and never drawn (of the planes
+  // before and of this one) and the parts drawn on a plane that declared
+  // others, each as a line of text.
+  std::vector<std::string> Unmatched() const;
+
   // A new part of this kind: its number.
   int NewPart(PartKind kind);
   // Carries a stroke (a long polyline in pieces).
-  void Carry(std::vector<ScreenPoint> points, Num half, int part, bool drawn);
+  void Carry(std::vector<ScreenPoint> points, Num half, int part, bool drawn, int entry = -1);
+
+ private:
+  struct Entry {
+    PartValue value;
+    int part = kLoosePart;
+    bool declared = false, drawn = false;
+  };
+  void CarryValue(size_t entry, Num curveHalf);
+  void TellUndrawn();
+
+  std::vector<Entry> entries_;  // of this plane
+  bool declares_ = false;       // its set-up declared parts
+  std::vector<std::string> unmatched_;
 };
+
+// The screen runs of a curve on the figure's plane: the dots its trace would
+// draw, split where it leaves the plane's top or bottom.
+std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetup& s);
+// A part's value as text (for what did not match).
+std::string Described(const PartValue& value);
 
 // The box grown by d on every side.
 inline InkBox Grown(const InkBox& b, Num d) { return {b.x0 - d, b.y0 - d, b.x1 + d, b.y1 + d}; }

@@ -139,9 +139,9 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
   }
   // A parabola's vertex.
   for (size_t c = 0; c < f.parts.size(); ++c) {
-    const GraphSetup& g = f.curves[c];
-    if (f.parts[c] != PartKind::kCurve || g.form != GraphForm::kSquare) continue;
-    if (g.xFrom.value_or(f.xFrom) > 0 || g.xTo.value_or(f.xTo) < 0) continue;
+    const GraphSetup* g = f.Curve(static_cast<int>(c));
+    if (!g || g->form != GraphForm::kSquare) continue;
+    if (g->xFrom.value_or(f.xFrom) > 0 || g->xTo.value_or(f.xTo) < 0) continue;
     if (in({f.originX, f.originY}, 0)) return true;
   }
   // Two curves or lines crossing.

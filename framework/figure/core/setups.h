@@ -17,6 +17,7 @@ namespace lessons {
 struct LineOnPlane {
   Num x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   Num width = 5;
+  bool operator==(const LineOnPlane&) const = default;
 };
 
 // Where an arrow has its heads.
@@ -28,6 +29,7 @@ struct ArrowOnPlane {
   Num x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   ArrowHeads heads = ArrowHeads::kAtEnd;
   Num width = 5;
+  bool operator==(const ArrowOnPlane&) const = default;
 };
 
 // PlotLabelledPoint: a dot at the value (x, y) of the plane in force.
@@ -81,7 +83,7 @@ struct PlaneSetup {
   Num labelEveryX = 0, labelEveryY = 0;
   // What the figure will carry at its later steps: its labels keep clear of
   // these from the first step. Each is drawn later by the call that takes
-  // the same set-up (Graph, Point, ArrowBetween, a line of the figure).
+  // the same value (Graph, Point, Arrow, Line), once.
   std::vector<GraphSetup> curves{};
   std::vector<LineOnPlane> lines{};
   std::vector<PointSetup> points{};

@@ -137,9 +137,9 @@ TEST(CoordinatePlane, StepsCornerSizeAndNumberingOptions) {
     EXPECT_EQ(L.NAGASA, 26);
     auto texts = VisibleTexts(b);
     EXPECT_NE(FindText(texts, "5"), nullptr);
-    // The last heavy line is the plane's right edge: its number would cover
-    // the edge, and is left out.
-    EXPECT_EQ(FindText(texts, "10"), nullptr);
+    // The last heavy line is the plane's right edge: its number is drawn
+    // all the same (over the edge, on a halo).
+    EXPECT_NE(FindText(texts, "10"), nullptr);
   }
   {
     // A corner with x 0 is kept when y is not 0; SIZE 0 draws the axes only.

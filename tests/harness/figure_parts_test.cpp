@@ -1,0 +1,70 @@
+// A planted screen that draws a part its plane did not declare, or declares
+// one it never draws, is told (the tours are checked in tour_test.cpp); a
+// wipe that leaves the plane keeps its record.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/bench.h"
+
+namespace lessons {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+TEST(FigureParts, APlantedScreenThatBreaksItIsTold) {
+  const PointSetup p{.x = 1, .y = 1};
+  const LineOnPlane declared{0, 0, 2, 2}, other{0, 0, 2, 3};
+  const PlaneSetup plane{.xFrom = -3, .xTo = 3, .yFrom = -3, .yTo = 3, .lines = {declared}, .points = {p}};
+  struct Case {
+    const char* name;
+    std::function<void(Lesson&)> screen;
+    const char* told;  // empty: nothing
+  } cases[] = {
+      {"draws all it declares", [&](Lesson& L) { L.Line(declared, 0), L.Point(p); }, ""},
+      {"draws a line it never declared",
+       [&](Lesson& L) { L.Line(declared, 0), L.Point(p), L.Line(other, 0); }, "drawn, not declared: line"},
+      {"draws a line on the screen", [&](Lesson& L) { L.Line(declared, 0), L.Point(p), L.FigureLine(1, 2, 3, 4, 0); },
+       "drawn, not declared: line on the screen"},
+      {"declares a point it never draws, then wipes", [&](Lesson& L) { L.Line(declared, 0), L.WipeScreen(1440, 900); },
+       "declared, never drawn: point (1, 1)"},
+      {"declares a point it never draws, then a new plane",
+       [&](Lesson& L) { L.Line(declared, 0), L.Plane({.xFrom = -1, .xTo = 1}); }, "declared, never drawn: point"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::Bench b;
+    b.L.WipeScreen(1440, 900);
+    b.L.Plane(plane);
+    c.screen(b.L);
+    const std::vector<std::string> told = b.L.figure.Unmatched();
+    if (*c.told == 0) {
+      EXPECT_TRUE(told.empty()) << Joined(told);
+    } else {
+      ASSERT_EQ(told.size(), 1u) << Joined(told);
+      EXPECT_EQ(told[0].rfind(c.told, 0), 0u) << told[0];
+    }
+  }
+}
+
+TEST(FigureParts, AWipeThatDoesNotReachThePlaneKeepsItsRecord) {
+  testing::Bench b;
+  b.L.WipeScreen(1440, 900);
+  const PointSetup p{.x = 1, .y = 1};
+  b.L.Plane({.left = 820, .top = 100, .xFrom = -3, .xTo = 3, .yFrom = -3, .yTo = 3, .points = {p}});
+  b.L.WipeScreen(800, 900);  // the text column
+  EXPECT_TRUE(b.L.figure.drawn);
+  b.L.Point(p);
+  EXPECT_TRUE(b.L.figure.Unmatched().empty()) << Joined(b.L.figure.Unmatched());
+  b.L.WipeScreen(900, 900);  // into the plane
+  EXPECT_FALSE(b.L.figure.drawn);
+}
+
+}  // namespace
+}  // namespace lessons
