@@ -112,8 +112,9 @@ void Lesson::BeginFigure() {
 }
 
 Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a, int b) {
-  return {rt.TextCells(x, y, text, a, b), rt.TextInk(x, y, text, a, b), [this, x, y, text, a, b](Num dx, Num dy) {
-            rt.DrawText(0, 0, x + dx, y + dy, text, a, b, CInt(YMOTO));
+  return {rt.TextCells(x, y, text, a, b), rt.TextInk(x, y, text, a, b),
+          [this, x, y, text, a, b, colour = CInt(YMOTO)](Num dx, Num dy) {
+            rt.DrawText(0, 0, x + dx, y + dy, text, a, b, colour);
           }};
 }
 
@@ -252,7 +253,19 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
 
 void Lesson::DrawOnHalo(const InkBox& cells, std::function<void()> draw) {
   figure.halos.push_back({cells, static_cast<int>(haloDraws.size())});
-  haloDraws.push_back(std::move(draw));
+  // Drawn again later in the font it has now, whatever font is in force then.
+  haloDraws.push_back([this, draw = std::move(draw), face = rt.FontName(), size = rt.FontSize(),
+                       bold = rt.FontBold(), italic = rt.FontItalic()] {
+    const std::string outerFace = rt.FontName();
+    const Num outerSize = rt.FontSize();
+    const bool outerBold = rt.FontBold(), outerItalic = rt.FontItalic();
+    auto set = [&](const std::string& f, Num s, bool b, bool i) {
+      rt.SetFontName(0, f), rt.SetFontSize(0, s), rt.SetFontBold(0, b ? -1 : 0), rt.SetFontItalic(0, i ? -1 : 0);
+    };
+    set(face, size, bold, italic);
+    draw();
+    set(outerFace, outerSize, outerBold, outerItalic);
+  });
   OnHalo(haloDraws.back());
 }
 

@@ -398,7 +398,7 @@ std::vector<Stroke> ReadStrokes(const std::vector<std::string>& f) {
 // One line per fault of `log` (see above): program, key index (keys taken
 // before the text), the texts and where.
 std::vector<std::string> LabelFaults(const LogLines& log, const std::string& program,
-                                     Canvas& canvas) {
+                                     Canvas& canvas, const std::vector<bool>& onHalo = {}) {
   struct Glyph {
     Box ink;
     double top = 0, height = 0;  // its cell's
@@ -406,6 +406,7 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
     size_t text = 0;
     long ground = 0, born = 0;  // the lines of its ground and of itself
     int colour = 0;
+    bool halo = false;  // on a halo: what was drawn before it passes under it
   };
   struct Text {
     std::string s;
@@ -469,7 +470,7 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
       return !s.dot && s.seq > g.ground && (inside(s.x1, s.y1) || inside(s.x2, s.y2));
     });
     auto hit = std::find_if(strokes.begin(), strokes.end(), [&](const Stroke& s) {
-      return s.seq > g.ground && s.seq < shown && g.born < shown && !s.white &&
+      return s.seq > (g.halo ? g.born : g.ground) && s.seq < shown && g.born < shown && !s.white &&
              (!s.erased || s.erased > g.born) &&
              s.Crosses(s.point && s.colour == g.colour ? centre
                        : !onVertex && (s.seq > g.born || (s.dot && !s.point && s.colour == g.colour))
@@ -485,10 +486,11 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
                          : "a line from " + At(hit->x1, hit->y1) + " to " + At(hit->x2, hit->y2)) +
                     " (key " + std::to_string(hit->key) + ")");
   };
-  auto takeOff = [&](auto&& covered) {
+  // (A glyph drawn again on a halo over itself hides what crossed it meanwhile.)
+  auto takeOff = [&](auto&& covered, bool hidden = false) {
     std::erase_if(live, [&](size_t i) {
       if (!covered(glyphs[i])) return false;
-      gone(glyphs[i]);
+      if (!hidden) gone(glyphs[i]);
       --texts[glyphs[i].text].shown;
       return true;
     });
@@ -555,6 +557,7 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
       int a = I(f[3]), b = I(f[4]), colour = I(f[5]);
       const std::string& s = f.back();
       if (s.empty() || y > kVisibleHeight || y + b * size < 0) continue;
+      const bool halo = static_cast<size_t>(seq) <= onHalo.size() && onHalo[static_cast<size_t>(seq - 1)];
       const std::vector<std::string> chars = Chars(s);
       for (const std::string& ch : chars) width += a * size * CharByteLen(ch) / 2;
       const Box cells{x, y, x + width, y + b * size}, reach = Grow(cells, b * size / 2);
@@ -580,19 +583,23 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
           return f.Covers((g.x0 + g.x1) / 2, (g.y0 + g.y1) / 2);
         });
         const bool erases = colour == (ground == fills.rend() ? 15 : ground->colour);
-        takeOff([&](const Glyph& h) {
-          if (erases) return Meet(Grow(h.ink, -1), g);
-          if (h.ch != chars[i] || std::fabs(h.ink.x0 - g.x0) + std::fabs(h.ink.y0 - g.y0) >= 1)
-            return false;
-          near.insert({h.text, t});  // the text drawn again
-          return true;
-        });
+        auto again = [&](const Glyph& h) {
+          return h.ch == chars[i] && std::fabs(h.ink.x0 - g.x0) + std::fabs(h.ink.y0 - g.y0) < 1;
+        };
+        takeOff(
+            [&](const Glyph& h) {
+              if (erases) return Meet(Grow(h.ink, -1), g);
+              if (!again(h)) return false;
+              near.insert({h.text, t});  // the text drawn again
+              return true;
+            },
+            halo && !erases);
         if (erases) continue;
         const long on = ground == fills.rend() ? cleared : ground->seq;
         if (text.ink.Empty() && ground != fills.rend()) text.cell = *ground;
         if (on == (text.cell.seq ? text.cell.seq : cleared))
           text.ink = text.ink.Empty() ? g : Join(text.ink, g);
-        glyphs.push_back({g, y, b * size, chars[i], t, on, seq, colour});
+        glyphs.push_back({g, y, b * size, chars[i], t, on, seq, colour, halo});
         crowds(glyphs.back());
         live.push_back(glyphs.size() - 1);
         ++text.shown, text.inked = true;
@@ -695,7 +702,7 @@ TEST(Labels, EveryTextOfEveryTourReadsAsItself) {
   Canvas canvas(1.0);
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     std::string report;
-    for (const std::string& fault : LabelFaults(TourLog(program), program, canvas)) report += fault + "\n";
+    for (const std::string& fault : LabelFaults(TourLog(program), program, canvas, TourOf(program).onHalo)) report += fault + "\n";
     EXPECT_TRUE(report.empty()) << "texts that do not read as themselves:\n" << report;
   }
 }
