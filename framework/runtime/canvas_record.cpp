@@ -44,8 +44,8 @@ Canvas::Box Canvas::Reach(const Drawn& d) {
       return around(d.v[0] - r, d.v[1] - r, d.v[0] + r, d.v[1] + r, std::max(d.v[6], 1.0) + kFringe);
     }
     case Drawn::Kind::kText: {
-      const double height = d.b * d.font.size;  // v[2]: where the pen ended
-      return around(d.v[0], d.v[1], d.v[2], d.v[1] + height, 0.5 * height + 2 + kFringe);
+      const double height = d.b * d.font.size;  // v[2]: where the pen ended; v[3]: its halo
+      return around(d.v[0], d.v[1], d.v[2], d.v[1] + height, 0.5 * height + 2 + d.v[3] + kFringe);
     }
   }
   return {};
@@ -95,7 +95,7 @@ void Canvas::Replay(const Drawn& d) {
       Circle(d.v[0], d.v[1], d.v[2], d.v[3], d.v[4], d.v[5], d.colour, d.v[6], d.filled, d.fillColour);
       break;
     case Drawn::Kind::kText:
-      Text(d.v[0], d.v[1], d.text, d.a, d.b, d.colour, d.font);
+      Text(d.v[0], d.v[1], d.text, d.a, d.b, d.colour, d.font, d.v[3]);
       break;
   }
 }

@@ -112,7 +112,7 @@ double Canvas::Text(double x, double y, std::string_view text, int a, int b, int
   MarkDirty(x, y, pen, y + cellHeight, 0.5 * cellHeight + 2 + halo);
   cairo_new_path(cr_);
   if (!redrawing_) {
-    Drawn drawn(Drawn::Kind::kText, colour, false, 0, {x, y, pen});
+    Drawn drawn(Drawn::Kind::kText, colour, false, 0, {x, y, pen, halo});
     drawn.a = a, drawn.b = b, drawn.text = text, drawn.font = font;
     Record(std::move(drawn));
   }
