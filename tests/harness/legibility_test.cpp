@@ -831,7 +831,8 @@ Box Painted(const Box& b) {
 //   where the prompts are written and wiped (a screen's lines keep its layout);
 // - "text past the wipe": the ink of any text beyond the last wipe from (0, 0)
 //   (a white box of half the screen or more), which the next one leaves.
-std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& program, Canvas& canvas) {
+std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& program, Canvas& canvas,
+                                     const std::vector<bool>& onHalo) {
   const Box bands[] = {{0, 657, 992, 720}, {96, 639, 400, 675}, {992, 639, 1232, 670}};
   auto lo = [](const Box& b, int a) { return a ? b.y0 : b.x0; };
   auto hi = [](const Box& b, int a) { return a ? b.y1 : b.x1; };
@@ -1055,9 +1056,12 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
             std::any_of(std::begin(bands), std::end(bands), [&](const Box& b) { return Meet(g, b); }))
           report(key, "label in the prompt band: \"" + s + "\" at " + At(x, y), At(x, y));
       }
-      if (!plane || !IsGround(ground) || ground->seq < plane->seq) continue;
+      // (A text on a halo stands on a ground of its own.)
+      const bool halo = static_cast<size_t>(seq) <= onHalo.size() && onHalo[static_cast<size_t>(seq - 1)];
+      if (!plane || (!halo && (!IsGround(ground) || ground->seq < plane->seq))) continue;
+      const long groundSeq = halo ? seq : ground->seq;
       if (s.empty() || s.find_first_not_of("0123456789-.") != std::string::npos) {
-        if (lesson) worded.insert(ground->seq);
+        if (lesson) worded.insert(groundSeq);
         continue;
       }
       Number* last = plane->numbers.empty() ? nullptr : &plane->numbers.back();
@@ -1069,7 +1073,7 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
         last->cells.x1 = std::max(last->cells.x1, x + width), last->line = seq;
         continue;
       }
-      Number n{s, cells, x, half, seq, ground->seq, key, I(f[5])};
+      Number n{s, cells, x, half, seq, groundSeq, key, I(f[5])};
       // A typesetter's minus: a short level line just before, ending within
       // half a cell left of the digits, at their height.
       const double end = before.size() > 8 ? std::max(D(before[1]), D(before[3])) : -1e9;
@@ -1216,7 +1220,7 @@ double Distance(double x, double y, const Box& b) {
 }
 
 std::vector<std::string> FigureFaults(const LogLines& log, const std::string& program,
-                                      Canvas& canvas) {
+                                      Canvas& canvas, const std::vector<bool>& onHalo = {}) {
   struct Glyph {
     Box ink;
     std::string ch;
@@ -1498,7 +1502,7 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   if (dotColour >= 0) endCurve();
   look();
   wipe();
-  for (std::string& fault : PlaneFaults(log, program, canvas)) faults.push_back(std::move(fault));
+  for (std::string& fault : PlaneFaults(log, program, canvas, onHalo)) faults.push_back(std::move(fault));
   for (std::string& fault : ErasedGlyphs(log, program)) faults.push_back(std::move(fault));
   return faults;
 }
@@ -1515,7 +1519,7 @@ TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
 TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
   Canvas canvas(1.0);
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
-    std::vector<std::string> faults = FigureFaults(TourLog(program), program, canvas);
+    std::vector<std::string> faults = FigureFaults(TourLog(program), program, canvas, TourOf(program).onHalo);
     std::map<std::string, int> kinds;
     std::string report;
     for (const std::string& fault : faults)
