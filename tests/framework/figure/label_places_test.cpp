@@ -149,37 +149,51 @@ TEST(LabelPlaces, EachCostChoosesAmongTheClearPlaces) {
 }
 
 // An axis number stays on its tick: on its own side, on the other, then out
-// along its tick line; left out (broken) where none is clear.
+// along its tick line; where none is clear, on a halo at its own place, or
+// at the first place on its tick where the halo comes near no mark (else at
+// its own place, breaking kHaloOverMark).
 TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
+  enum Stands { kClear, kHalo, kHaloOverMark };
+  const std::vector<std::pair<ScreenPoint, ScreenPoint>> alongTick{{{580, 200}, {580, 400}}};
   struct NumberRow {
     const char* what;
     LabelKind kind;
     InkBox cells;  // its own place
-    std::vector<std::pair<ScreenPoint, ScreenPoint>> later;
+    std::vector<std::pair<ScreenPoint, ScreenPoint>> later;  // lines (a dot where both ends meet)
     Num dx, dy;  // the offset expected (NAN: any, but on the tick line)
-    bool leftOut;
+    Stands stands = kClear;
   } rows[] = {
-      {"x number clear below", LabelKind::kXNumber, {572, 304, 588, 330}, {}, 0, 3, false},
+      {"x number clear below", LabelKind::kXNumber, {572, 304, 588, 330}, {}, 0, 3},
       {"x number crossed below: above", LabelKind::kXNumber, {572, 304, 588, 330},
-       {{{560, 320}, {600, 320}}}, 0, -37, false},
+       {{{560, 320}, {600, 320}}}, 0, -37},
       {"x number crossed on both sides: further out", LabelKind::kXNumber, {572, 304, 588, 330},
-       {{{560, 309}, {600, 309}}, {{560, 290}, {600, 290}}}, 0, NAN, false},
-      {"x number crossed along its whole tick line: left out", LabelKind::kXNumber,
-       {572, 304, 588, 330}, {{{580, 200}, {580, 400}}}, 0, NAN, true},
+       {{{560, 309}, {600, 309}}, {{560, 290}, {600, 290}}}, 0, NAN},
+      {"x number crossed along its whole tick line: its own place, on a halo", LabelKind::kXNumber,
+       {572, 304, 588, 330}, alongTick, 0, 3, kHalo},
+      {"x number on a halo keeps clear of a dot below: above", LabelKind::kXNumber, {572, 304, 588, 330},
+       {alongTick[0], {{580, 318}, {580, 318}}}, 0, NAN, kHalo},
+      {"x number on a halo with a line's end below: above", LabelKind::kXNumber, {572, 304, 588, 330},
+       {alongTick[0], {{560, 340}, {578, 318}}}, 0, NAN, kHalo},
+      {"x number with dots on both sides of its tick: its own place, breaking kHaloOverMark",
+       LabelKind::kXNumber, {572, 304, 588, 330},
+       {alongTick[0], {{580, 318}, {580, 318}}, {{580, 282}, {580, 282}}}, 0, 3, kHaloOverMark},
       {"y number crossed left: right", LabelKind::kYNumber, {474, 247, 490, 273},
-       {{{480, 240}, {480, 280}}}, 36, 0, false},
+       {{{480, 240}, {480, 280}}}, 36, 0},
   };
   for (const NumberRow& r : rows) {
     Figure f = PlaneFigure();
-    for (auto [a, b] : r.later) Line(f, a, b, false);
+    for (auto [a, b] : r.later)
+      if (a.x == b.x && a.y == b.y) f.Carry({a}, 5, f.NewPart(PartKind::kPoint), false);
+      else Line(f, a, b, false);
     const LabelPlace p = PlaceLabel(f, {r.kind, r.cells});
-    EXPECT_EQ(!p.Clear(), r.leftOut) << r.what;
-    if (r.leftOut) continue;
+    EXPECT_EQ(p.onHalo, r.stands != kClear) << r.what;
+    EXPECT_EQ(p.broken.Has(Rule::kHaloOverMark), r.stands == kHaloOverMark) << r.what << ": " << p.broken.Names();
+    EXPECT_EQ(p.Clear(), r.stands != kHaloOverMark) << r.what << ": " << p.broken.Names();
     const Num along = r.kind == LabelKind::kXNumber ? p.offset.x : p.offset.y;
     const Num across = r.kind == LabelKind::kXNumber ? p.offset.y : p.offset.x;
     EXPECT_EQ(along, 0) << r.what;
     if (!std::isnan(r.dx + r.dy)) EXPECT_EQ(across, r.kind == LabelKind::kXNumber ? r.dy : r.dx) << r.what;
-    else EXPECT_TRUE(across > 3 || across < -37) << r.what << ": " << across;
+    else EXPECT_TRUE(across > 3 || across <= -37) << r.what << ": " << across;
   }
 }
 
