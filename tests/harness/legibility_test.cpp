@@ -1090,6 +1090,72 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
 }
 
 
+// A text on a halo comes near no mark a pupil must see whole: the fault
+// "halo over" is a halo text whose ink, grown by a label's margin, meets a
+// dot of radius 3 to 8 or an end of a line drawn on its screen (an arrow's
+// head is its lines' ends), but of a line along the text's own tick (level
+// or upright through its middle) or of its own minus (drawn just before it).
+std::vector<std::string> HaloFaults(const LogLines& log, const std::string& program, Canvas& canvas,
+                                    const std::vector<bool>& onHalo) {
+  struct Halo {
+    Box ink;
+    std::string s;
+    int key;
+    long seq;
+  };
+  struct Mark {
+    double x1, y1, x2, y2, r;  // a dot's centre twice; a line's ends
+    long seq;
+  };
+  std::vector<std::string> faults;
+  std::set<std::string> said;
+  std::vector<Halo> halos;
+  std::vector<Mark> marks;
+  auto judge = [&] {
+    for (const Halo& h : halos)
+      for (const Mark& m : marks) {
+        const Box b = Grow(h.ink, kLabelMargin + m.r);
+        const double cx = (h.ink.x0 + h.ink.x1) / 2, cy = (h.ink.y0 + h.ink.y1) / 2;
+        const bool along = m.r == 0 && ((std::fabs(m.x1 - m.x2) < 1 && std::fabs(m.x1 - cx) < h.ink.x1 - h.ink.x0) ||
+                                        (std::fabs(m.y1 - m.y2) < 1 && std::fabs(m.y1 - cy) < h.ink.y1 - h.ink.y0));
+        if (along || (m.seq < h.seq && m.seq >= h.seq - 3)) continue;
+        for (auto [x, y] : {std::pair{m.x1, m.y1}, {m.x2, m.y2}})
+          if (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1) {
+            const std::string what = "\"" + h.s + "\" at " + At(h.ink.x0, h.ink.y0);
+            if (said.insert(what + At(x, y)).second)
+              faults.push_back(program + " key " + std::to_string(h.key) + ": halo over " +
+                               (m.r ? "a dot" : "a line's end") + " at " + At(x, y) + ": " + what);
+            break;
+          }
+      }
+    halos.clear(), marks.clear();
+  };
+  int key = 0;
+  long seq = 0;
+  for (const std::string& line : log) {
+    ++seq;
+    const std::vector<std::string> f = Fields(line);
+    Fill fill;
+    if (f[0] == "Key") ++key;
+    if (f[0] == "ClearScreen" || (ReadFill(f, fill) && fill.CoversScreen())) judge();
+    else if (f[0] == "DrawLine" && f.size() > 8 && f[5] == "line" && I(f[6]) != 15)
+      marks.push_back({D(f[1]), D(f[2]), D(f[3]), D(f[4]), 0, seq});
+    else if (f[0] == "DrawCircle" && f.size() > 9 && f[7] == "1" && std::fabs(D(f[3])) >= 3 &&
+             std::fabs(D(f[3])) <= 8)
+      marks.push_back({D(f[1]), D(f[2]), D(f[1]), D(f[2]), std::fabs(D(f[3])), seq});
+    else if (f[0] == "DrawText" && f.size() > 10 && static_cast<size_t>(seq) <= onHalo.size() &&
+             onHalo[static_cast<size_t>(seq - 1)]) {
+      Box ink;
+      for (const Box& g : canvas.TextInk(D(f[1]), D(f[2]), f.back(), I(f[3]), I(f[4]),
+                                         {f[6], D(f[7]), f[8] == "1", f[9] == "1"}))
+        if (!g.Empty()) ink = ink.Empty() ? g : Join(ink, g);
+      if (!ink.Empty()) halos.push_back({ink, f.back(), key, seq});
+    }
+  }
+  judge();
+  return faults;
+}
+
 // A glyph stays while its screen stands: no fill is drawn over its whole
 // cell in the step that drew it (a ground over a part of it is judged with the
 // grounds) (between two keys or pauses), where a pupil never sees
@@ -1503,6 +1569,7 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   look();
   wipe();
   for (std::string& fault : PlaneFaults(log, program, canvas, onHalo)) faults.push_back(std::move(fault));
+  for (std::string& fault : HaloFaults(log, program, canvas, onHalo)) faults.push_back(std::move(fault));
   for (std::string& fault : ErasedGlyphs(log, program)) faults.push_back(std::move(fault));
   return faults;
 }
@@ -1525,7 +1592,7 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
     for (const std::string& fault : faults)
       for (const char* kind : {"curve breaks", "line broken", "line ends at", "line runs into",
                                "minus between", "ground over the plane", "ground over a table",
-                               "ground", "dot over", "axis number left out", "axis number", "axis drawn", "label in the prompt",
+                               "ground", "dot over", "halo over", "axis number left out", "axis number", "axis drawn", "label in the prompt",
                                "text past", "erased"})
         if (fault.find(std::string(": ") + kind) != std::string::npos) {
           if (++kinds[kind] <= 40) report += fault + "\n";
@@ -1556,6 +1623,10 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
            std::to_string(x + w + margin) + "\t" + std::to_string(y + 30 + margin) +
            "\tfill\t15\t15\t1\nDrawText\t" + std::to_string(x) + "\t" + std::to_string(y) +
            "\t2\t1\t0\tゴシック\t30\t0\t0\t" + text + "\n";
+  };
+  auto halo = [](double x, double y, const std::string& text) {
+    return "DrawHaloText\t" + std::to_string(x) + "\t" + std::to_string(y) + "\t2\t1\t0\tゴシック\t30\t0\t0\t2\t" +
+           text + "\n";
   };
   // A plane with a grid every 50 units over (300, 100)-(500, 300), its origin at (400, 200), and
   // its numbers -1 and 1 on its axes (x's 1 given): at the key each is judged.
@@ -1614,6 +1685,11 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {numbers(435, rise), ""},
       {wide + label(320, 206, "-1", 3) + label(485, 206, "2", 3) + "Key\t13\n",
        "test key 0: axis number left out: 1 of the x axis"},
+      {wide + label(320, 206, "-1", 3) + halo(435, 206, "1") + label(485, 206, "2", 3) + "Key\t13\n", ""},
+      {halo(200, 300, "7") + "DrawCircle\t233\t315\t5\t0\t0\t0\t1\t0\t1\n", "test key 0: halo over a dot"},
+      {halo(200, 300, "7") + "DrawLine\t260\t360\t230\t320\tline\t3\t3\t3\n",
+       "test key 0: halo over a line's end at (230, 320)"},
+      {"DrawLine\t215\t250\t215\t310\tline\t3\t3\t3\n" + halo(200, 300, "7"), ""},  // along its tick
       {label(200, 300, "0", 4) + "DrawLine\t100\t200\t600\t400\tfill\t15\t15\t1\nKey\t13\n",
        "test key 0: erased in its step: \"0\""},
       {label(200, 300, "0", 4) + "DrawLine\t100\t200\t600\t400\tfill\t15\t15\t1\n" + label(200, 300, "0", 4) +
@@ -1632,7 +1708,9 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
     LogLines log;
     for (size_t at = 0, end; (end = c.scene.find('\n', at)) != std::string::npos; at = end + 1)
       log.push_back(c.scene.substr(at, end - at));
-    std::vector<std::string> faults = FigureFaults(log, "test", canvas);
+    std::vector<bool> onHalo;
+    log = HaloTextsAsTexts(log, &onHalo);
+    std::vector<std::string> faults = FigureFaults(log, "test", canvas, onHalo);
     if (c.expected.empty()) {
       EXPECT_TRUE(faults.empty()) << c.scene << ::testing::PrintToString(faults);
     } else {
