@@ -38,17 +38,27 @@ LabelPlace Lesson::PlaceAndRecord(const LabelQuery& q, Standing ifBroken) {
   return p;
 }
 
+namespace {
+// The "0" is left out only where what its best place breaks is a curve
+// through it: a curve then passes through all four corners of the origin.
+bool LeftOut(const LabelPlace& p) {
+  return !p.Clear() && p.broken.Count() == p.broken.Has(Rule::kCrossed) + p.broken.Has(Rule::kOverDrawn);
+}
+}  // namespace
+
 LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom) {
-  // (Left out where every place is crossed, as an axis number is.)
   LabelQuery q{LabelKind::kOrigin, cells, kLoosePart, {}, {}, ink};
   q.xNumbersFrom = xNumbersFrom;
   std::erase_if(figure.labels, [](const LabelRecord& r) { return r.kind == LabelKind::kOrigin; });
-  return PlaceAndRecord(q, Standing::kLeftOut);
+  const LabelPlace p = PlaceLabel(figure, q);
+  figure.labels.push_back({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
+                           p.Clear() ? Standing::kClear : LeftOut(p) ? Standing::kLeftOut : Standing::kBreaking});
+  return p;
 }
 
 void Lesson::OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& ink,
                       const std::function<void(Num, Num)>& draw) {
-  if (!p.Clear()) return;
+  if (LeftOut(p)) return;
   const InkBox g = GroundAt(figure, Moved(cells, p.offset.x, p.offset.y), Moved(ink, p.offset.x, p.offset.y));
   figure.originGround = static_cast<int>(figure.grounds.size());
   figure.grounds.push_back(g);

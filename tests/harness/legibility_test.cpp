@@ -224,6 +224,7 @@ struct Tour {
   LogLines log;  // (its texts on halos written as texts)
   std::vector<bool> onHalo;
   std::vector<std::string> breaking;
+  std::vector<int> zeroLeftOut;  // the keys at whose wait a "0" was left out
 };
 
 std::string Standing(int key, const LabelRecord& r) {
@@ -257,6 +258,8 @@ Tour ReplayTour(const std::string& program) {
     for (; seen < labels.size(); ++seen)
       if (labels[seen].standing == lessons::Standing::kBreaking)
         tour.breaking.push_back(Standing(host.KeysHanded(), labels[seen]));
+      else if (labels[seen].standing == lessons::Standing::kLeftOut && labels[seen].kind == LabelKind::kOrigin)
+        tour.zeroLeftOut.push_back(host.KeysHanded());
     if (seen > 0) last = labels[seen - 1];
   };
   RunProgram(*lesson);
@@ -1576,10 +1579,18 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
 
 // No figure label of a tour stands where it breaks a rule of the placing
 // unit (label_rules.h), as its figure records it.
+// ... and the origin's "0" is left out only on the planes where a curve
+// passes through all four corners of the origin (as the screens show them).
 TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
+  // Palisteo: the sketch of y = x² and y = -x², 問4's answers (y = -1/2 x² with
+  // the two above), the planes of Q1 and of Q ①-③; Quendral: the y = ax²
+  // summary's two parabolas.
+  const std::map<std::string, std::vector<int>> zeroLeftOut{
+      {"palisteo", {426, 432, 471, 488}}, {"quendral", {254}}, {"orvenna", {}}};
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     const std::vector<std::string>& breaking = TourOf(program).breaking;
     EXPECT_TRUE(breaking.empty()) << program << ": " << ::testing::PrintToString(breaking);
+    EXPECT_EQ(TourOf(program).zeroLeftOut, zeroLeftOut.at(program)) << program;
   }
 }
 
