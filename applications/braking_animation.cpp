@@ -115,11 +115,14 @@ void Orvenna::BrakingStillPicture() {
 }
 
 void Orvenna::BrakingChartPage() {
-  // The plane only sets the mapping of the points and the curve: the wipe
-  // that follows takes it off the window.
-  Plane({.left = 760, .top = 70, .xFrom = 0, .xTo = 90, .yFrom = 0, .yTo = 60, .xStep = 10,
-         .yStep = 5, .unit = 40, .grid = false, .numbers = false});
   WipeScreen(1760, 1800);
+  // The points and the curve are mapped as on a plane 40 a unit with its
+  // origin at (760, 550), x by tens and y by fives; the chart draws its own
+  // frame, so no plane is drawn (its letters would be wiped unseen).
+  A41 = 760, I = 70, NO = 40, XSTEP = 10, GGX = 5;
+  XI2 = 0, B3 = 9, B4 = 0, X = 12;  // in grid steps
+  X8 = A41, R = I + NO * X;
+  GY0 = A41, ZX = I, GY1 = X8 + NO * B3, ZY = R;  // its edges, where the curve is cut off
   A1 = 30, B1 = A1 + 27, B2 = 30;
   rt.SetDrawWidth(0, 5);
   TextAt(B1, B2, 0, "グラフは、ある自動車の速さと制動距離");
