@@ -1,6 +1,8 @@
 // What Quendral's screens mark on a plane: the values of the guides drawn
 // from a point to the axes.
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "values/quendral.h"
 
@@ -27,6 +29,9 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   // the lesson's text: where no place within an axis number's reach is clear
   // (the origin's "0" or another value may stand in its way), the search
   // goes on from further out, up to twice that reach.
+  // A place only on a halo (over a guide along its tick) is kept until no
+  // place on a ground is found.
+  std::optional<ScreenPoint> onHalo;
   for (Num out = away; out <= away + 2 * kNumberReach; out += 2) {
     Num dx = 0, dy = 0;
     if (xAxis) {
@@ -38,14 +43,25 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
     }
     const LabelPlace p =
         PlaceLabel(figure, {xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, Moved(c, dx, dy), kLoosePart, {}, {}});
-    if (p.Clear() && !crowded(p.ground)) {
+    if (p.Clear() && p.onHalo && !onHalo) onHalo = ScreenPoint{dx + p.offset.x, dy + p.offset.y};
+    if (p.Clear() && !p.onHalo && !crowded(p.ground)) {
       DSM1 += dx + p.offset.x;
       DSM2 += dy + p.offset.y;
       OnGround([&] { PrintMathText(); });
       return true;
     }
   }
-  return false;
+  if (!onHalo) return false;
+  // Drawn again over what the figure later draws through it, as it is now.
+  DrawOnHalo(Moved(c, onHalo->x, onHalo->y), [this, x = DSM1 + onHalo->x, y = DSM2 + onHalo->y,
+                                                text = KKAI_s, colour = YMOTO] {
+    const Num x0 = DSM1, y0 = DSM2, colour0 = YMOTO;
+    const std::string text0 = KKAI_s;
+    DSM1 = x, DSM2 = y, YMOTO = colour, KKAI_s = text;
+    PrintMathText();
+    DSM1 = x0, DSM2 = y0, YMOTO = colour0, KKAI_s = text0;
+  });
+  return true;
 }
 
 }  // namespace lessons

@@ -1097,7 +1097,8 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
 // "halo over" is a halo text whose ink, grown by a label's margin, meets a
 // dot of radius 3 to 8 or an end of a line drawn on its screen (an arrow's
 // head is its lines' ends), but of a line along the text's own tick (level
-// or upright through its middle) or of its own minus (drawn just before it).
+// or upright through its middle) or of its own minus (drawn just before it);
+// a screen is what a white box from (0, 0) over half the screen or more wipes.
 std::vector<std::string> HaloFaults(const LogLines& log, const std::string& program, Canvas& canvas,
                                     const std::vector<bool>& onHalo) {
   struct Halo {
@@ -1140,7 +1141,10 @@ std::vector<std::string> HaloFaults(const LogLines& log, const std::string& prog
     const std::vector<std::string> f = Fields(line);
     Fill fill;
     if (f[0] == "Key") ++key;
-    if (f[0] == "ClearScreen" || (ReadFill(f, fill) && fill.CoversScreen())) judge();
+    if (f[0] == "ClearScreen" ||
+        (ReadFill(f, fill) && fill.kind == Fill::kBox && fill.colour == 15 && fill.Covers(0, 0) &&
+         fill.Covers(kVisibleWidth / 2, kVisibleHeight / 2)))  // a wipe
+      judge();
     else if (f[0] == "DrawLine" && f.size() > 8 && f[5] == "line" && I(f[6]) != 15)
       marks.push_back({D(f[1]), D(f[2]), D(f[3]), D(f[4]), 0, seq});
     else if (f[0] == "DrawCircle" && f.size() > 9 && f[7] == "1" && std::fabs(D(f[3])) >= 3 &&
