@@ -56,7 +56,7 @@ void Palisteo::NearOriginScreen() {
   auto numbers = [&](std::initializer_list<std::pair<Num, const char*>> labels, bool xAxis) {
     std::vector<AxisLabel> axis;
     for (auto [tenths, text] : labels) {
-      const InkBox cells = rt.TextCells(0, 0, text, 3, 3);
+      const InkBox cells = AxisText(0, 0, text, 3, 3).cells;
       axis.push_back(AxisText(xAxis ? PlaneX(tenths) - cells.x1 / 2 : X8 - cells.x1,
                               xAxis ? R : PlaneY(tenths) - cells.y1 / 2, text, 3, 3));
     }

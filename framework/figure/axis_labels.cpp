@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/figure/decimals.h"
 #include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
 #include "framework/lesson.h"
@@ -25,9 +26,9 @@ void Lesson::DrawDecimalAxisLabels() {
   rt.SetFontSize(0, NAGASA);
   YMOTO = 0;
 
-  // A label and its point (4 units lower than the digits), in cells `wide`
-  // sixteenths of the usual width and as high as usual: its ink, its cells,
-  // and how to draw it moved by (dx, dy).
+  // A label set as one number (decimals.h), in cells `wide` sixteenths of
+  // the usual width and as high as usual: its ink, its cells, and how to draw
+  // it moved by (dx, dy).
   struct Drawn {
     InkBox ink, cells;
     AxisLabel label;
@@ -36,17 +37,12 @@ void Lesson::DrawDecimalAxisLabels() {
     const int a = wide == 16 ? 2 : wide, b = wide == 16 ? 1 : 8;
     const Num size = wide == 16 ? NAGASA : NAGASA / 8, bold = rt.FontBold() ? -1 : 0;
     rt.SetFontSize(0, size);
-    const Num px = x + (NAGASA * point - 6) * wide / 16, py = y + 4;
-    Drawn d{rt.TextInk(x, y, text, a, b), rt.TextCells(x, y, text, a, b), {}};
-    if (point != 0) {
-      d.ink = d.ink.Joined(rt.TextInk(px, py, ".", a, b));
-      d.cells = d.cells.Joined(rt.TextCells(px, py, ".", a, b));
-    }
+    const DecimalRuns number = SetDecimal(rt, text, CInt(point), a, b);
+    Drawn d{number.Ink(rt, x, y, a, b), number.Cells(rt, x, y, a, b), {}};
     d.label = {d.cells, d.ink, [=, this](Num dx, Num dy) {
                  rt.SetFontSize(0, size);
                  rt.SetFontBold(0, static_cast<int>(bold));
-                 rt.DrawText(0, 0, x + dx, y + dy, text, a, b, CInt(YMOTO));
-                 if (point != 0) rt.DrawText(0, 0, px + dx, py + dy, ".", a, b, CInt(YMOTO));
+                 number.Draw(rt, x + dx, y + dy, a, b, CInt(YMOTO));
                  rt.SetFontSize(0, NAGASA);
                  rt.SetFontBold(0, 0);
                }};
@@ -75,8 +71,10 @@ void Lesson::DrawDecimalAxisLabels() {
     FormatDecimalLabel();
     if (LabelledIndex(k, BB1)) xs.push_back({k, P1_s, H});
   });
+  // Centred on its grid line.
   auto at = [&](const Label& l, int wide) {
-    return X8 + NO * l.k - static_cast<Num>(Len(l.text)) * NAGASA * wide / 32;
+    const InkBox cells = label(0, 0, l.text, l.point, wide).cells;
+    return X8 + NO * l.k - (cells.x0 + cells.x1) / 2;
   };
   // The "0" (its place kept by the plane) is narrowed with them when the
   // plane put it below the x axis, among them, and placed again: where it
@@ -152,7 +150,7 @@ void Lesson::DrawDecimalAxisLabels() {
     HHP = k * GGX;
     FormatDecimalLabel();
     if (!LabelledIndex(k, BB2)) return;
-    const Num x = X8 - NAGASA * static_cast<Num>(Len(P1_s)), y = R - NO * k - NAGASA / 2;
+    const Num x = X8 - label(0, 0, P1_s, H, 16).cells.x1, y = R - NO * k - NAGASA / 2;
     yLabels.push_back(label(x, y, P1_s, H, 16).label);
     place(x, y);
   });

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/figure/decimals.h"
 #include "framework/runtime/drawing.h"
 #include "framework/fill_box.h"
 #include "framework/figure/core/label_places.h"
@@ -122,9 +123,10 @@ void Lesson::BeginFigure() {
 }
 
 Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a, int b) {
-  return {rt.TextCells(x, y, text, a, b), rt.TextInk(x, y, text, a, b),
-          [this, x, y, text, a, b, colour = CInt(YMOTO)](Num dx, Num dy) {
-            rt.DrawText(0, 0, x + dx, y + dy, text, a, b, colour);
+  const DecimalRuns number = SetDecimal(rt, text, a, b);
+  return {number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b),
+          [this, x, y, number, a, b, colour = CInt(YMOTO)](Num dx, Num dy) {
+            number.Draw(rt, x + dx, y + dy, a, b, colour);
           }};
 }
 
@@ -176,7 +178,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
     for (const InkBox& t : figure.texts)
       if (Overlap(t, b)) return true;
     for (const FigureStroke& s : figure.strokes)
-      if (s.drawn && s.part != kAxesPart && Overlap(s.reach, b) && StrokeBoxDistance(s, b, 0) < 0)
+      if (s.drawn && s.part != kAxesPart && s.part != kGridPart && Overlap(s.reach, b) && StrokeBoxDistance(s, b, 0) < 0)
         return true;
     return false;
   };

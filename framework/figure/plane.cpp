@@ -121,6 +121,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
       rt.SetDrawWidth(0, 3);
       Num x = X8 + NO * k;
       PlainLine(rt, x, ZX, x, ZY, 1);
+      figure.Carry({{x, ZX}, {x, ZY}}, 1.5f, kGridPart, true);
       std::string text = indexText(k);
       if (text.empty()) return;
       Num L = static_cast<Num>(Len(text));
@@ -131,6 +132,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
       rt.SetDrawWidth(0, 3);
       Num y = R - NO * k;
       PlainLine(rt, GY0, y, GY1, y, 1);
+      figure.Carry({{GY0, y}, {GY1, y}}, 1.5f, kGridPart, true);
       std::string text = indexText(k);
       if (text.empty()) return;
       Num L = static_cast<Num>(Len(text));
@@ -197,7 +199,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
   // "y" at the top of the y axis, half a label cell right of it (clear of a
   // label that ends at the axis beside it); where that crosses the plane's
   // edge, as far right above the axis's end, just under the edge, or as far
-  // left of it.
+  // left of it; else further down the axis, under a heavy line there.
   rt.SetFontName(0, "ゴシック");
   rt.SetFontSize(0, NAGASA);
   rt.SetFontItalic(0, 0);
@@ -208,8 +210,9 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
     const InkBox c = rt.TextCells(DSM1 + NAGASA / 2, DSM2, KKAI_s, 2, 1);
     const Num clear = kAxisClearance, left = 2 * X8 - c.x0 - c.x1;
     const ScreenPoint above{0, ZX - clear - c.y1}, under{0, ZX + clear - c.y0};
-    PlacedText(DSM1 + NAGASA / 2, DSM2, KKAI_s, 2, 1, LabelKind::kLetter,
-               {{0, 0}, above, under, {left, 0}, {left, under.y}});
+    std::vector<ScreenPoint> places{{0, 0}, above, under, {left, 0}, {left, under.y}};
+    for (Num down = 4; down <= 2 * NAGASA; down += 4) places.push_back({0, under.y + down});
+    PlacedText(DSM1 + NAGASA / 2, DSM2, KKAI_s, 2, 1, LabelKind::kLetter, places);
   }
 
   rt.SetFontBold(0, 0);

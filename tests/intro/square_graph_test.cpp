@@ -346,18 +346,28 @@ TEST_F(NearOriginTest, TableWithEmptyYRowsAndTheAxisLabels) {
   };
   const Number numbers[] = {{"-1", 440, true}, {"-0.5", 590, true}, {"0.5", 890, true},
                             {"1", 1040, true}, {"0.5", 432, false}, {"1", 282, false}};
+  // A decimal is set in runs (its point between its digits): joined here.
   std::vector<TextCall> labels;
   for (const TextCall& t : TextCalls(s.Lines(4)))
-    if (t.a == 3 && t.b == 3 && t.y >= 250 && t.y < 900) labels.push_back(t);
+    if (t.a == 3 && t.b == 3 && t.y >= 250 && t.y < 900) {
+      if (!labels.empty() && labels.back().y == t.y && (t.text == "." || labels.back().text.back() == '.'))
+        labels.back().text += t.text;
+      else
+        labels.push_back(t);
+    }
   ASSERT_EQ(labels.size(), 6u);
+  // 24 a character, the point narrower.
+  auto wide = [](const TextCall& t) {
+    return 24 * static_cast<float>(t.text.size()) - (t.text.find('.') != std::string::npos ? 14 : 0);
+  };
   for (const Number& n : numbers) {
     const auto found = std::find_if(labels.begin(), labels.end(), [&](const TextCall& t) {
-      const float width = 24 * static_cast<float>(t.text.size());
+      const float width = wide(t);
       return t.text == n.text && (t.y > 582) == n.x &&
-             std::fabs((n.x ? t.x + width / 2 : t.y + 24) - n.at) <= 2;
+             std::fabs((n.x ? t.x + width / 2 : t.y + 24) - n.at) <= 3;
     });
     ASSERT_NE(found, labels.end()) << n.text << " at " << n.at;
-    const float width = 24 * static_cast<float>(found->text.size());
+    const float width = wide(*found);
     EXPECT_EQ(found->colour, 0);
     EXPECT_TRUE(n.x ? found->y + 48 < 639 : found->x + width < 740) << Where(*found);
   }

@@ -27,6 +27,7 @@ struct ScreenPoint {
 inline constexpr int kLoosePart = -1;  // a line or dot that no label belongs to
 inline constexpr int kAxesPart = -2;   // the plane's axes
 inline constexpr int kEdgesPart = -3;  // the plane's outermost grid lines
+inline constexpr int kGridPart = -4;   // the plane's heavy grid lines (every fifth)
 
 enum class PartKind { kCurve, kArrow, kPoint };
 
@@ -53,6 +54,11 @@ inline Num GroundStartAfter(Num middle, Num width) {
   const Num last = static_cast<int>(width) % 2 ? std::floor(middle) + (width - 1) / 2
                                                : std::round(middle) + width / 2 - 1;
   return last + 2;
+}
+// The pixels a ground wiped over the box `g` paints, so: from the pixel
+// before its first unit to the pixel after its last.
+inline InkBox GroundPainted(const InkBox& g) {
+  return {std::floor(g.x0) - 1, std::floor(g.y0) - 1, std::floor(g.x1) + 2, std::floor(g.y1) + 2};
 }
 
 // A piece of the figure a label must keep clear of: a polyline (a run of a

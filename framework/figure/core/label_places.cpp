@@ -95,10 +95,10 @@ Num BoxGap(const InkBox& a, const InkBox& b) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
-// Whether the ground covers more of the stroke than the edge of its ink
-// (half a unit), or its middle.
-bool Covers(const FigureStroke& s, const InkBox& ground) {
-  const Num d = StrokeBoxDistance(s, ground, 0);
+// Whether the ground's pixels cover more of the stroke than the edge of its
+// ink (half a unit), or its middle.
+bool Covers(const FigureStroke& s, const InkBox& painted) {
+  const Num d = StrokeBoxDistance(s, painted, 0);
   return d < -0.5f || d <= -s.half;
 }
 
@@ -319,20 +319,25 @@ class Judge {
     // What is drawn, or will be: through its text, under its ground (more
     // than the edge of its ink), beside it.
     Num nearest = 2 * kLabelMargin;
-    const InkBox beside = Grown(at, 2 * kLabelMargin);
+    const InkBox beside = Grown(at, 2 * kLabelMargin), painted = GroundPainted(g);
     for (const FigureStroke* k : nearby_) {
       const FigureStroke& s = *k;
       if (!Overlap(s.reach, beside)) continue;
-      const bool axis = s.part == kAxesPart;
+      const bool axis = s.part == kAxesPart, grid = s.part == kGridPart;
+      // (A label stands on the grid, its numbers over the heavy lines of
+      // their ticks; but an axis letter, which has places to choose from at
+      // the axis's end, stands clear of the heavy lines. None keeps a margin
+      // from the grid.)
+      if (grid && q_.kind != LabelKind::kLetter) continue;
       const Num d = StrokeBoxDistance(s, atInk, 2 * kLabelMargin);
       if (d < 0) {
         broken.Add(Rule::kCrossed);
-      } else if (s.drawn && !axis && Overlap(s.reach, g) && Covers(s, g)) {
+      } else if (s.drawn && !axis && Overlap(s.reach, painted) && Covers(s, painted)) {
         broken.Add(Rule::kOverDrawn);
       } else if (!s.drawn && d < kLabelMargin) {
         cost += w_.underLater;
       }
-      if (!(number_ && axis)) nearest = std::min(nearest, d);
+      if (!(number_ && axis) && !grid) nearest = std::min(nearest, d);
     }
     cost += w_.perUnitNarrow * (2 * kLabelMargin - std::max(Num(0), nearest));
     if (owned_ && broken.Count() <= fewest) {
@@ -388,7 +393,9 @@ std::vector<Candidate> Places(const Figure& f, const LabelQuery& q, const PlaceW
 
 }  // namespace
 
-LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
+namespace {
+
+LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
   const std::vector<Candidate> places = Places(f, q, w);
   const Judge judge(f, q, w, places);
   LabelPlace best;
@@ -425,6 +432,29 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
     if (&p == &places.front()) first = halo;
   }
   return first;
+}
+
+}  // namespace
+
+LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
+  LabelPlace p = PlaceFrom(f, q, w);
+  // (A place on a halo only where no start further out has a clear one.)
+  if (q.further <= 0 || (p.Clear() && !p.onHalo) ||
+      (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
+    return p;
+  const bool xAxis = q.kind == LabelKind::kXNumber;
+  const Num middle = xAxis ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
+  const Num outward = middle > 2 * (xAxis ? f.originY : f.originX) ? 1 : -1;
+  for (Num out = 2; out <= q.further; out += 2) {
+    LabelQuery there = q;
+    there.cells = xAxis ? Moved(q.cells, 0, outward * out) : Moved(q.cells, outward * out, 0);
+    if (!q.ink.Empty()) there.ink = xAxis ? Moved(q.ink, 0, outward * out) : Moved(q.ink, outward * out, 0);
+    LabelPlace further = PlaceFrom(f, there, w);
+    if (xAxis) further.offset.y += outward * out;
+    else further.offset.x += outward * out;
+    if (further.Clear() && !further.onHalo) return further;
+  }
+  return p;
 }
 
 Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset) {

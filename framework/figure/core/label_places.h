@@ -7,7 +7,9 @@
 // The places: an axis number's along its own tick line, on either side of
 // the axis and outwards from it (never along the axis); the origin's "0" in
 // one of the four cells around the origin; an axis letter's as its caller
-// lists them; a figure label's within its reach of its own place.
+// lists them; a figure label's within its reach of its own place. A value a
+// lesson marks on an axis (at a guide's foot) may go further out along its
+// tick line, where the "0" or another value stands in its way.
 //
 // This is a pure function of the figure, the label and the weights.
 #pragma once
@@ -52,6 +54,11 @@ struct LabelQuery {
   // none is known); the "0" moves out along the axis no nearer to it than
   // three labels' height.
   Num xNumbersFrom = 0;
+  // kXNumber, kYNumber: how much further out its cells may start where none
+  // of its places is clear (0: none; a value the lesson marks on an axis).
+  // From each start, 2 units further out than the last, its places are
+  // looked at as from its own; the first start with a clear one gives it.
+  Num further = 0;
 };
 
 struct LabelPlace {

@@ -4,9 +4,10 @@
 // The rules, every one of which rules a place out where another is clear:
 // - kCrossed: something of the figure crosses its text, now or at a later
 //   step of the screen (the figure carries what is still to come);
-// - kOverDrawn: its ground (its cells and a margin) covers more than the
-//   edge of a line already drawn (an edge of the plane included; not the
-//   axes, which grounds stop short of);
+// - kOverDrawn: its ground (its cells and a margin, as the pixels it
+//   paints) covers more than the edge of a line already drawn (an edge of
+//   the plane included, and for an axis letter the heavy grid lines; not
+//   the axes, which grounds stop short of);
 // - kOverLabel: its ground meets another label's ground (for a number of
 //   its own axis's band or the "0": its cells meet that one's cells);
 // - kCrowded: it stands beside another label in one row nearer than a

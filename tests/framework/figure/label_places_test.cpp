@@ -50,6 +50,9 @@ struct RuleRow {
 const RuleRow kRuleRows[] = {
     {Rule::kCrossed, [](Figure& f, LabelQuery&) { Line(f, {560, 150}, {640, 150}, false); }},
     {Rule::kOverDrawn, [](Figure& f, LabelQuery&) { Line(f, {560, 145}, {640, 145}); }},
+    // Its ground's box clear of the line's ink, but the pixels it paints
+    // reach over its edge.
+    {Rule::kOverDrawn, [](Figure& f, LabelQuery&) { Line(f, {560, 143.6f}, {640, 143.6f}); }},
     {Rule::kOverLabel, [](Figure& f, LabelQuery&) { f.grounds.push_back({590, 150, 640, 180}); }},
     {Rule::kCrowded, [](Figure& f, LabelQuery&) { f.grounds.push_back({635, 146, 680, 180}); },
      [](const LabelPlace& p) { return Moves(p) && p.offset.x < 0; }},
@@ -162,6 +165,7 @@ TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
     std::vector<std::pair<ScreenPoint, ScreenPoint>> later;  // lines (a dot where both ends meet)
     Num dx, dy;  // the offset expected (NAN: any, but on the tick line)
     Stands stands = kClear;
+    Num further = 0;  // how much further out it may start (a value a lesson marks)
   } rows[] = {
       {"x number clear below", LabelKind::kXNumber, {572, 304, 588, 330}, {}, 0, 3},
       {"x number crossed below: above", LabelKind::kXNumber, {572, 304, 588, 330},
@@ -172,11 +176,15 @@ TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
        {572, 304, 588, 330}, alongTick, 0, 3, kHalo},
       {"x number on a halo keeps clear of a dot below: above", LabelKind::kXNumber, {572, 304, 588, 330},
        {alongTick[0], {{580, 318}, {580, 318}}}, 0, NAN, kHalo},
-      {"x number on a halo with a line's end below: above", LabelKind::kXNumber, {572, 304, 588, 330},
+      {"x number over a guide along its tick ending under it: its own place, on a halo",
+       LabelKind::kXNumber, {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, 3, kHalo},
+      {"x number on a halo keeps clear of a line's end below: above", LabelKind::kXNumber, {572, 304, 588, 330},
        {alongTick[0], {{560, 340}, {578, 318}}}, 0, NAN, kHalo},
       {"x number with dots on both sides of its tick: its own place, breaking kHaloOverMark",
        LabelKind::kXNumber, {572, 304, 588, 330},
        {alongTick[0], {{580, 318}, {580, 318}}, {{580, 282}, {580, 282}}}, 0, 3, kHaloOverMark},
+      {"a value that may go further: the first start with a clear place", LabelKind::kXNumber,
+       {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, 30, kClear, 2 * kNumberReach},
       {"y number crossed left: right", LabelKind::kYNumber, {474, 247, 490, 273},
        {{{480, 240}, {480, 280}}}, 36, 0},
   };
@@ -185,7 +193,9 @@ TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
     for (auto [a, b] : r.later)
       if (a.x == b.x && a.y == b.y) f.Carry({a}, 5, f.NewPart(PartKind::kPoint), false);
       else Line(f, a, b, false);
-    const LabelPlace p = PlaceLabel(f, {r.kind, r.cells});
+    LabelQuery q{r.kind, r.cells};
+    q.further = r.further;
+    const LabelPlace p = PlaceLabel(f, q);
     EXPECT_EQ(p.onHalo, r.stands != kClear) << r.what;
     EXPECT_EQ(p.broken.Has(Rule::kHaloOverMark), r.stands == kHaloOverMark) << r.what << ": " << p.broken.Names();
     EXPECT_EQ(p.Clear(), r.stands != kHaloOverMark) << r.what << ": " << p.broken.Names();
@@ -213,6 +223,12 @@ TEST(LabelPlaces, OriginAndLettersTakeTheirFirstClearPlace) {
   LabelQuery letter{LabelKind::kLetter, Cells(660, 250), kLoosePart, {{0, 0}, {50, 30}, {0, 60}}};
   Line(f, {650, 260}, {700, 260}, false);
   EXPECT_EQ(PlaceLabel(f, letter).offset.x, 50);
+  // A heavy grid line through a letter's second place: its ground would cut
+  // it. An axis number stands on the grid.
+  f.Carry({{720, 100}, {720, 500}}, 1.5f, kGridPart, true);
+  EXPECT_EQ(RulesAt(f, letter, {50, 30}).Names(), Rules{Rule::kCrossed}.Names());
+  EXPECT_EQ(PlaceLabel(f, letter).offset.y, 60);
+  EXPECT_FALSE(RulesAt(f, {LabelKind::kXNumber, {712, 304, 728, 330}}, {0, 3}).Any());
 }
 
 }  // namespace

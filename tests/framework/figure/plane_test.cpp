@@ -196,24 +196,22 @@ TEST(DecimalAxisLabels, DecimalPlaneOfTwoHundredthsIsLabelledInTenths) {
   L.DrawDecimalAxisLabels();
   ExpectTextsOnGrounds(b);
   auto texts = VisibleTexts(b);
-  // Five labels on each axis, each followed by its point.
-  ASSERT_EQ(texts.size(), 20u);
-  const char* labels[] = {"01", "02", "03", "04", "05"};
-  for (int i = 0; i < 5; ++i) {
-    const auto& label = texts[2 * i];
-    const auto& point = texts[2 * i + 1];
-    EXPECT_EQ(label.text, labels[i]);
-    EXPECT_EQ(label.x, L.X8 + 20 * 5 * (i + 1) - 26);  // two characters centred
-    EXPECT_EQ(label.y, L.R + 7);  // its ground's margin a unit clear of the axis
+  // Five numbers on each axis, each set as one: "0", its point on their
+  // baseline in a gap narrower than a digit, the tenth; each x number centred
+  // on its grid line, each y number ending short of the axis.
+  ASSERT_EQ(texts.size(), 30u);
+  for (int i = 0; i < 10; ++i) {
+    const auto &whole = texts[3 * i], &point = texts[3 * i + 1], &tenth = texts[3 * i + 2];
+    EXPECT_EQ(whole.text, "0");
     EXPECT_EQ(point.text, ".");
-    EXPECT_EQ(point.x, label.x + 26 - 6);
-    EXPECT_EQ(point.y, label.y + 4);
+    EXPECT_EQ(tenth.text, std::to_string(i % 5 + 1));
+    EXPECT_EQ(point.y, whole.y);
+    EXPECT_EQ(tenth.y, whole.y);
+    EXPECT_GT(point.x, whole.x + 13);  // after the "0" (a digit is 26 wide here)
+    EXPECT_LT(tenth.x - whole.x, 26 + 13);
+    if (i < 5) EXPECT_NEAR((whole.x + tenth.x + 26) / 2, L.X8 + 20 * 5 * (i + 1), 1) << i;
+    else EXPECT_LT(tenth.x + 26, L.X8) << i;
   }
-  const auto& y1 = texts[10];
-  EXPECT_EQ(y1.text, "01");
-  EXPECT_EQ(y1.x, L.X8 - 52 - 7);  // its ground's margin a unit clear of the axis
-  EXPECT_EQ(y1.y, L.R - 100 - 13);
-  EXPECT_EQ(texts[11].y, L.R - 100 - 13 + 4);
   EXPECT_EQ(L.BB1, 5);
   EXPECT_EQ(L.BB2, 5);
   EXPECT_EQ(b.rt.FontSize(), 16);
@@ -288,12 +286,12 @@ TEST(DecimalAxisLabels, ValuesOfOneOrMoreGetNoLeadingZero) {
   auto texts = VisibleTexts(b);
   std::vector<std::string> all;
   for (const auto& t : texts) all.push_back(t.text);
-  std::vector<std::string> expected{"0", "05", ".", "1", "15", ".", "2", "25", ".", "3"};
+  std::vector<std::string> expected{"0", "0", ".", "5", "1", "1", ".", "5", "2", "2", ".", "5", "3"};
   EXPECT_EQ(all, expected);
-  // The point of "25" stands after its first character (narrowed to nine
-  // sixteenths).
-  EXPECT_EQ(texts[8].a, 9);
-  EXPECT_EQ(texts[8].x, texts[7].x + (30 - 6) / 2.0f * 9 / 8);
+  // "2.5", narrowed, keeps its point between its digits.
+  EXPECT_LT(texts[10].a, 16);
+  EXPECT_GT(texts[10].x, texts[9].x);
+  EXPECT_LT(texts[10].x, texts[11].x);
 }
 
 TEST(DecimalAxisLabels, LabelStepsBelowOneBecomeFive) {

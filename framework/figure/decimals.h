@@ -1,0 +1,30 @@
+// A decimal number set as one number: the digits before its point, the point
+// on their baseline, the digits after it. The faces are of fixed pitch and
+// would give the point a whole digit's cell ("0. 5"); here it takes its own
+// ink and a unit on either side.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/basic.h"
+#include "framework/runtime/runtime.h"
+
+namespace lessons {
+
+// The runs of a number's text, each with how far right of the number's left
+// it is drawn, in the font in force at the pair (a, b). A text without a
+// point is one run; `point` counts the characters before the point.
+struct DecimalRuns {
+  std::vector<std::pair<Num, std::string>> runs;
+  InkBox Ink(Runtime& rt, Num x, Num y, int a, int b) const;
+  InkBox Cells(Runtime& rt, Num x, Num y, int a, int b) const;
+  void Draw(Runtime& rt, Num x, Num y, int a, int b, int colour) const;
+};
+// The digits without their point and where it stood.
+DecimalRuns SetDecimal(Runtime& rt, const std::string& digits, int point, int a, int b);
+// A number's text as written, its point among its digits.
+DecimalRuns SetDecimal(Runtime& rt, const std::string& text, int a, int b);
+
+}  // namespace lessons
