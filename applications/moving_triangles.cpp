@@ -9,21 +9,13 @@
 
 namespace lessons {
 
-namespace {
-constexpr Num kBaseArcDepth = 20;
-constexpr Num kHeightArcDepth = 60;
-}  // namespace
-
 // "2xcm" beside the middle of an arc (its dots) on the side (outX, outY) it
 // bulges to, at the place the figure leaves it there, on its ground. The
 // label is placed by its ink: the typesetter's cells reach well above the
 // letters (room for an exponent), and a ground of them would keep it 30
-// units from its arc. The arc is drawn now: the figure marks it so. Its
-// ground is answered.
-InkBox Orvenna::LengthLabel(const std::vector<ScreenPoint>& dots, int arc, Num outX, Num outY,
-                            Num along) {
-  figure.PartDrawn(arc);
-  const ScreenPoint mid = dots[dots.size() / 2];
+// units from its arc, which is drawn now. Its ground is answered.
+InkBox Orvenna::LengthLabel(const PathOnScreen& arc, int part, Num outX, Num outY, Num along) {
+  const ScreenPoint mid = arc.points[arc.points.size() / 2];
   YMOTO = 5, DSM1 = 0, DSM2 = 0, KKAI_s = "2xcm";
   const InkBox ink = InkOf([this] { PrintMathText(); });
   // Across the arc, its ground a unit clear of the dots' ink; along it, its
@@ -36,7 +28,7 @@ InkBox Orvenna::LengthLabel(const std::vector<ScreenPoint>& dots, int arc, Num o
   DSM1 = at(mid.x, outX, ink.x0, ink.x1);
   DSM2 = at(mid.y, outY, ink.y0, ink.y1);
   const LabelPlace p =
-      PlaceLabel(figure, {.kind = LabelKind::kFigure, .cells = Moved(ink, DSM1, DSM2), .own = arc});
+      PlaceLabel(figure, {.kind = LabelKind::kFigure, .cells = Moved(ink, DSM1, DSM2), .own = part});
   DSM1 += p.offset.x, DSM2 += p.offset.y;
   LabelGround(Moved(ink, DSM1, DSM2));
   PrintMathText();
@@ -107,22 +99,20 @@ void Orvenna::OverlapAreaAnswersScreen() {
   // below it, and its height, left of it and deep enough to reach past the
   // copy's side PQ (which runs 40 left of the height): its label stands
   // beside it, not beside that side, which is 8 cm.
-  const std::vector<ScreenPoint> base = LengthArcDots(15, 13, 1, kBaseArcDepth);
-  const std::vector<ScreenPoint> height = LengthArcDots(15, 14, -1, kHeightArcDepth);
-  const std::vector<int> arcs = CarryTriangleFigure({base, height});
+  const AnswerArc base{15, 13, 1, 20}, height{15, 14, -1, 60};
+  const std::vector<int> arcs = DeclareTriangleFigure({base, height});
   // The area's label in the overlap: narrowed to three quarters, it stands
   // clear of AB, of the right-angle mark and of the copy's sloping side.
   textSqueeze = 0.75f;
   LabelAt(GY5(14) + 4, PTY(14) + 87, 5, "ycm^2");
   textSqueeze = 1;
   WaitAnyKey();
-  FigureLengthArc(15, 13, 1, 5, "", 0, 0, false, kBaseArcDepth);
+  const PathOnScreen baseArc = DrawAnswerArc(base);
   // Its label a little right, clear of B; it reaches below the frame,
   // which (2) wipes with it.
-  const InkBox baseLabel = LengthLabel(base, arcs[0], 0, 1, 12);
+  const InkBox baseLabel = LengthLabel(baseArc, arcs[0], 0, 1, 12);
   WaitAnyKey();
-  FigureLengthArc(15, 14, -1, 5, "", 0, 0, false, kHeightArcDepth);
-  LengthLabel(height, arcs[1], -1, 0);
+  LengthLabel(DrawAnswerArc(height), arcs[1], -1, 0);
   WaitAnyKey();
   Continue(0, "重なる三角形の底辺と高さは");
   Continue(3, "2xcm");

@@ -55,15 +55,22 @@ class Orvenna : public Lesson {
   // DrawCellText sets the label when `cellText`.
   void FigureLengthArc(int from, int to, Num side, int colour, const std::string& label,
                        Num labelDx, Num labelDy, bool cellText, Num depth = 20);
-  // Where that arc's dots stand, drawing nothing.
-  std::vector<ScreenPoint> LengthArcDots(int from, int to, Num side, Num depth);
+  // A length arc of the answer page in colour 5, unlabelled: over the
+  // points `from` and `to`, on the side `side`, `depth` deep.
+  struct AnswerArc {
+    int from = 0, to = 0;
+    Num side = 1, depth = 20;
+  };
+  // The arc as the figure carries it: its dots, a part of its own.
+  PathOnScreen ArcPath(const AnswerArc& arc);
+  // The arc drawn, and taken by the figure as its declared part: its path.
+  PathOnScreen DrawAnswerArc(const AnswerArc& arc);
   // The figure of the answer page knows what it carries: l, both triangles,
-  // the copy and the overlap as they stand, and the arcs `arcs` its later
-  // steps draw (each a part of its own: their numbers, in order).
-  std::vector<int> CarryTriangleFigure(const std::vector<std::vector<ScreenPoint>>& arcs);
-  // The label "2xcm" of the arc (part `arc`, its dots `dots`) just drawn.
-  InkBox LengthLabel(const std::vector<ScreenPoint>& dots, int arc, Num outX, Num outY,
-                     Num along = 0);
+  // the copy and the overlap as they stand (drawn), and the arcs `arcs` its
+  // later steps draw (their part numbers, in order).
+  std::vector<int> DeclareTriangleFigure(const std::vector<AnswerArc>& arcs);
+  // The label "2xcm" of the arc (part `part`, its path `arc`) just drawn.
+  InkBox LengthLabel(const PathOnScreen& arc, int part, Num outX, Num outY, Num along = 0);
 
   // How far the ink of a length arc's dots reaches from their centres.
   static constexpr Num kArcDotReach = 3;

@@ -71,34 +71,32 @@ void Orvenna::FigureLengthArc(int from, int to, Num side, int colour, const std:
   DrawLengthArc();
 }
 
-std::vector<ScreenPoint> Orvenna::LengthArcDots(int from, int to, Num side, Num depth) {
-  // As DrawLengthArc: the half-ellipse over the chord, 180 degrees on the
-  // first point and 0 or 360 on the second.
-  SO = GY5(from), YOKO = PTY(from), AAA = GY5(to), A21 = PTY(to);
-  const Num half = std::hypot(AAA - SO, A21 - YOKO) / 2;
-  ZY1 = SO + half, BAIX = YOKO;
-  LineAngle();
-  const Num chord = NAGASA1;
-  std::vector<ScreenPoint> dots;
-  for (Num degrees = side > 0 ? 180 : 0, end = degrees + 180; degrees <= end; degrees += kArcStep) {
-    LengthArcPoint(degrees, chord, depth, half);
-    dots.push_back({II, IJ});
-  }
-  return dots;
+PathOnScreen Orvenna::ArcPath(const AnswerArc& arc) {
+  SO = GY5(arc.from), YOKO = PTY(arc.from), AAA = GY5(arc.to), A21 = PTY(arc.to);
+  XG = arc.side, TANI = kArcStep, ARCDEPTH = arc.depth;
+  return {LengthArcDots(), kArcDotReach, true};
 }
 
-std::vector<int> Orvenna::CarryTriangleFigure(const std::vector<std::vector<ScreenPoint>>& arcs) {
+PathOnScreen Orvenna::DrawAnswerArc(const AnswerArc& arc) {
+  const PathOnScreen path = ArcPath(arc);
+  FigureLengthArc(arc.from, arc.to, arc.side, 5, "", 0, 0, false, arc.depth);
+  Drew(path);
+  return path;
+}
+
+std::vector<int> Orvenna::DeclareTriangleFigure(const std::vector<AnswerArc>& arcs) {
+  // The sides stand on the screen already.
   auto side = [this](int a, int b, Num half) {
-    figure.CarryDrawn({{GY5(a), PTY(a)}, {GY5(b), PTY(b)}}, half, kLoosePart, "side");
+    const PathOnScreen path{{{GY5(a), PTY(a)}, {GY5(b), PTY(b)}}, half};
+    Declare(path);
+    Drew(path);
   };
   side(7, 8, 1.5f);  // l, at pen 3; the rest at pen 5
   for (int top : {1, 4, 11})
     for (int k = 0; k < 3; ++k) side(top + k, top + (k + 1) % 3, 2.5f);
   for (auto [a, b] : {std::pair{13, 14}, std::pair{14, 15}}) side(a, b, 2.5f);
   std::vector<int> parts;
-  for (const std::vector<ScreenPoint>& dots : arcs) {
-    parts.push_back(figure.CarryOwn(PartKind::kCurve, dots, kArcDotReach, false));
-  }
+  for (const AnswerArc& arc : arcs) parts.push_back(Declare(ArcPath(arc)));
   return parts;
 }
 

@@ -105,29 +105,33 @@ void Lesson::LengthArcPoint(Num degrees, Num chordAngle, Num depth, Num half) {
   IJ = YOKO - r * std::sin(turned);
 }
 
-void Lesson::DrawLengthArc() {
+std::vector<ScreenPoint> Lesson::LengthArcDots() {
   if (ARCDEPTH > 0 && ARCDEPTH < 16) ARCDEPTH = ARCDEPTH * 16;
   else if (ARCDEPTH < 0) ARCDEPTH = std::fabs(ARCDEPTH);
-  Num depth = ARCDEPTH;
-
-  Num x1 = SO, y1 = YOKO, x2 = AAA, y2 = A21;
-  Num half = Distance(x1, y1, x2, y2) / 2;
+  const Num depth = ARCDEPTH, half = Distance(SO, YOKO, AAA, A21) / 2;
   ZY1 = SO + half;
   BAIX = YOKO;
   LineAngle();
-  Num chord = NAGASA1;
+  const Num chord = NAGASA1;
 
   // 180 lies on the first point, 0 and 360 on the second.
-  Num start = XG > 0 ? 180 : 0;
-  Num end = XG > 0 ? 360 : 180;
-  int colour = CInt(SIZE);
-  CountedLoop(XI0, start, end, TANI, [&](Num degrees) {
+  std::vector<ScreenPoint> dots;
+  CountedLoop(XI0, XG > 0 ? 180 : 0, XG > 0 ? 360 : 180, TANI, [&](Num degrees) {
     LengthArcPoint(degrees, chord, depth, half);
-    FilledDot(rt, II, IJ, 0.5f, colour);
+    dots.push_back({II, IJ});
   });
+  return dots;
+}
+
+void Lesson::DrawLengthArc() {
+  const Num x1 = SO, y1 = YOKO, x2 = AAA, y2 = A21;
+  const int colour = CInt(SIZE);
+  for (const ScreenPoint& p : LengthArcDots()) FilledDot(rt, p.x, p.y, 0.5f, colour);
+  const Num half = Distance(x1, y1, x2, y2) / 2, chord = VectorDirection(x2 - x1, y2 - y1);
+  const Num start = XG > 0 ? 180 : 0, end = XG > 0 ? 360 : 180;
 
   // The label beyond (or, for XG = 0, inside) the middle of the arc.
-  LengthArcPoint((start + end) / 2, chord, depth, half);
+  LengthArcPoint((start + end) / 2, chord, ARCDEPTH, half);
   ZY1 = x2;
   BAIX = y2;
   AAA = x1;

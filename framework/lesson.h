@@ -96,6 +96,10 @@ class Lesson {
   void TraceCurveDots();
   void DrawArrow();
   void DrawRunRiseArrows();
+  // The run and rise arrows of the plane in force from their values (the
+  // run from the first point across, the rise from its end up or down to
+  // the second point), labelled as DrawRunRiseArrows labels them.
+  void RunRiseArrows(const ArrowOnPlane& run, const ArrowOnPlane& rise);
   void LabelRunArrow();
   void LabelRiseArrow();
 
@@ -125,12 +129,19 @@ class Lesson {
   // The part `value` of the figure, drawn by a routine of the screen's own
   // (a row of dots, a dashed line): the figure takes it as drawn.
   void Drew(const PartValue& value);
+  // A part of a figure without a plane, drawn later (Drew): its part number
+  // (kLoosePart unless the path is a part of its own).
+  int Declare(const PathOnScreen& path);
+  // The dotted curve of the plane in force (nothing without a plane).
+  void Dotted(const DottedCurve& curve);
 
   // ---- figures: marks, arcs, grids, polygons, fraction texts ----
   void ComputeRayAngles();
   void DrawRightAngleMark();
   void PlaceAngleLabel();
   void DrawLengthArc();
+  // Where DrawLengthArc puts its dots, drawing nothing.
+  std::vector<ScreenPoint> LengthArcDots();
   void AngleInDegreesText();
   void LineAngle();
   void DrawArrowheadMarks();
@@ -338,6 +349,10 @@ class Lesson {
   // off a figure); its part number.
   int DrawTakenArrow(Num x1, Num y1, Num x2, Num y2, int colour, ArrowHeads heads,
                      std::optional<size_t> taken);
+  // The run and rise between (LT2, GX4) and (RP1, GX5): their texts, the
+  // arrows as drawn by drawRun and drawRise (their parts), their labels as
+  // DX$ asks.
+  void RunRiseDrawn(const std::function<int()>& drawRun, const std::function<int()>& drawRise);
 
   // What the next plane declares, taken when it is drawn.
   PlaneSetup planeDeclares_;

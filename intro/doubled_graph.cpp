@@ -16,11 +16,9 @@ void Palisteo::DoubledGraphScreen() {
   // What the plane carries at each of its three figures: y = x², the points
   // of both curves and the segments that double each y; then both curves,
   // the points of y = 2x² and its ever finer dots; then only the curves.
-  auto points = [&](Num a, Num radius, int colour) {
-    std::vector<PointSetup> row;
-    for (Num x : xs) row.push_back({.x = x, .y = a * x * x, .radius = radius, .colour = colour});
-    return row;
-  };
+  const std::vector<PointSetup> onSquare = ParabolaPointSetups(xs, 1, 9, 5, 1),
+                                onTwice = ParabolaPointSetups(xs, 2, 9, 3, 1),
+                                onTwiceSmall = ParabolaPointSetups(xs, 2, 7, 3, 1);
   auto dots = [](int from, int to, int by, Num per, Num radius) {
     std::vector<PointSetup> row;
     for (int k = from; k <= to; k += by) {
@@ -32,9 +30,10 @@ void Palisteo::DoubledGraphScreen() {
   const std::vector<PointSetup> tenths = dots(-30, 30, 1, 10, 5),
                                 twentieths = dots(-300, 300, 5, 100, 3);
   std::vector<LineOnPlane> segments;
-  for (Num x : xs) {
-    segments.push_back({.x1 = x, .y1 = 0, .x2 = x, .y2 = x * x});
-    segments.push_back({.x1 = x, .y1 = x * x, .x2 = x, .y2 = 2 * x * x});
+  for (size_t k = 0; k < xs.size(); ++k) {  // from the x axis to each point, then up to its double
+    const PointSetup &p = onSquare[k], &q = onTwice[k];
+    segments.push_back({.x1 = p.x, .y1 = 0, .x2 = p.x, .y2 = p.y});
+    segments.push_back({.x1 = p.x, .y1 = p.y, .x2 = q.x, .y2 = q.y});
   }
   // The plane shows y from 0 up: the x axis is its foot, and its -3 and 3,
   // on the plane's edges, stand under it on their ticks.
@@ -72,7 +71,7 @@ void Palisteo::DoubledGraphScreen() {
   row(100, 70, 0, "x", 1);
   row(170, 70, 7, "x^2", 0);
   row(240, 65, 3, "2x^2", 0);
-  plane({square}, Joined({points(1, 9, 5), points(2, 9, 3)}), segments);
+  plane({square}, Joined({onSquare, onTwice}), segments);
   WaitAnyKey();
 
   std::vector<std::string> squares, doubles;
@@ -81,8 +80,8 @@ void Palisteo::DoubledGraphScreen() {
   RevealRowCells(132, 240, 88, 65, 0, 3, doubles);
 
   // The points one per key, their centres kept: 1..9 on y = x², 11..19 on y = 2x².
-  ParabolaPoints(xs, 1, 9, 5, 1, 1, 1);
-  ParabolaPoints(xs, 2, 9, 3, 1, 11, 1);
+  ParabolaPoints(onSquare, 1, 1);
+  ParabolaPoints(onTwice, 11, 1);
   WaitAnyKey();
   rt.SetDrawWidth(0, 5);
   SegmentPairs(segments, 5, 3);
@@ -91,8 +90,8 @@ void Palisteo::DoubledGraphScreen() {
   WaitAnyKey();
 
   FillRect(938, 0, 1320, 1300, 15, 15);
-  plane({square, twice}, Joined({points(2, 7, 3), tenths, twentieths}), {});
-  ParabolaPoints(xs, 2, 7, 3, 1, 11, 0);
+  plane({square, twice}, Joined({onTwiceSmall, tenths, twentieths}), {});
+  ParabolaPoints(onTwiceSmall, 11, 0);
   WaitAnyKey();
   TextAt(88, 380, 3, "y=x^2のy座標を2倍にして点をとればよい。");
   WaitAnyKey();

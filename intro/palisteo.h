@@ -140,6 +140,8 @@ class Palisteo : public Lesson {
   // 0 (no key), 1 (a key after each point) or -1 (a key before each point).
   void ParabolaPoints(const std::vector<Num>& xs, Num a, Num radius, int colour, Num step,
                       int keep, int wait);
+  // The same of points already written (ParabolaPointSetups).
+  void ParabolaPoints(const std::vector<PointSetup>& points, int keep, int wait);
   // The segments of the plane's set-up in pairs: the first of each in
   // colour `firstColour`, the second in `secondColour`; a key after each
   // pair.

@@ -36,7 +36,10 @@ std::vector<PointSetup> Palisteo::ParabolaPointSetups(const std::vector<Num>& xs
 
 void Palisteo::ParabolaPoints(const std::vector<Num>& xs, Num a, Num radius, int colour,
                               Num step, int keep, int wait) {
-  const std::vector<PointSetup> points = ParabolaPointSetups(xs, a, radius, colour, step);
+  ParabolaPoints(ParabolaPointSetups(xs, a, radius, colour, step), keep, wait);
+}
+
+void Palisteo::ParabolaPoints(const std::vector<PointSetup>& points, int keep, int wait) {
   for (size_t k = 0; k < points.size(); ++k) {
     if (wait < 0) WaitAnyKey();
     Point(points[k]);

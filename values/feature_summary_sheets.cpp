@@ -20,12 +20,8 @@ void AddRunRise(std::vector<ArrowOnPlane>& arrows, Num x1, Num y1, Num x2, Num y
 // The run and rise that arrows[k] and arrows[k + 1] declare (AddRunRise),
 // drawn without value labels.
 void RunRise(Quendral& L, const std::vector<ArrowOnPlane>& arrows, size_t k) {
-  L.LT2 = L.PlaneX(arrows[k].x1);
-  L.GX4 = L.PlaneY(arrows[k].y1);
-  L.RP1 = L.PlaneX(arrows[k + 1].x2);
-  L.GX5 = L.PlaneY(arrows[k + 1].y2);
   L.DX_s = "nn";
-  L.DrawRunRiseArrows();
+  L.RunRiseArrows(arrows[k], arrows[k + 1]);
 }
 
 // The vertex of a parabola as a dot of radius 7 in colour 5.

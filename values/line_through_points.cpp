@@ -28,12 +28,8 @@ void Guide(Quendral& L, const LineOnPlane& g) { L.Line(g, 3); }
 // stands over the run right of the parabola's branch: left of it, it would
 // stand by the y axis and read as one of its numbers.
 void SlopeArrows(Quendral& L, bool labels) {
-  L.LT2 = L.PlaneX(kRun.x1);
-  L.GX4 = L.PlaneY(kRun.y1);
-  L.RP1 = L.PlaneX(kRise.x2);
-  L.GX5 = L.PlaneY(kRise.y2);
   L.DX_s = labels ? "ny" : "nn";
-  L.DrawRunRiseArrows();
+  L.RunRiseArrows(kRun, kRise);
   if (labels) {
     L.YMOTO = 7;
     L.DSM1 = L.PlaneX(1.75f);

@@ -21,6 +21,9 @@ constexpr PlaneSetup kRangePlane{.left = 770, .top = 20, .xFrom = -5, .xTo = 5, 
 // range's arrow on it.
 constexpr Num kRangeValueAway = 20;
 
+// y = x² over the whole plane, dotted.
+constexpr DottedCurve kDottedParabola{};
+
 // The part of y = x² over the domain, drawn solid on the dotted parabola.
 GraphSetup DomainCurve(Num from, Num to) { return {.a = 1, .colour = 3, .xFrom = from, .xTo = to}; }
 
@@ -35,12 +38,13 @@ std::vector<LineOnPlane> Guides(Num from, Num to) {
   return {{from, y1, from, 0}, {from, y1, 0, y1}, {to, y2, to, 0}, {to, y2, 0, y2}};
 }
 
-// The plane with what it will carry for the domain from..to: the solid part
-// of the parabola, the guides from both ends to the axes and the arrows of
-// the range on the y axis. (The dotted parabola comes with the plane.)
+// The plane with what it will carry for the domain from..to: the dotted
+// parabola and its solid part over the domain, the guides from both ends to
+// the axes and the arrows of the range on the y axis.
 PlaneSetup RangePlane(Num from, Num to, std::vector<ArrowOnPlane> arrows) {
   PlaneSetup s = kRangePlane;
   s.curves = {DomainCurve(from, to)};
+  s.dotted = {kDottedParabola};
   s.lines = Guides(from, to);
   s.arrows = std::move(arrows);
   return s;
@@ -54,30 +58,13 @@ ArrowOnPlane DomainRangeArrow(Num from, Num to) {
 }
 }  // namespace
 
-void Quendral::DottedParabola() {
-  // The figure carries the dots as they are: a path no wider than a dot.
-  std::vector<ScreenPoint> dots;
-  Num x = figure.xFrom;
-  Num y = AA * x * x;
-  while (x <= figure.xTo) {
-    const Num px = PlaneX(x), py = PlaneY(y);
-    if (ZX <= py && py <= ZY) {
-      rt.DrawCircle(0, 0, px, py, 1, 0, 1, 0, 0, 0, -1, 0, 0);
-      dots.push_back({px, py});
-    }
-    x = x + (y > 1.2f ? 0.1f : 0.2f);
-    y = AA * x * x;
-  }
-  figure.Carry(std::move(dots), 1.5f, kLoosePart, true);
-}
-
 void Quendral::GuideLine(const LineOnPlane& g) {
   rt.DrawLine(0, 0, PlaneX(g.x1), PlaneY(g.y1), 0, PlaneX(g.x2), PlaneY(g.y2), -1, 7, 0, 7, -1, 7);
   Drew(g);
 }
 
 void Quendral::MarkDomainAndRange() {
-  DottedParabola();
+  Dotted(kDottedParabola);
   Graph(DomainCurve(DOMX1, DOMX2));
   const Num y1 = AA * DOMX1 * DOMX1, y2 = AA * DOMX2 * DOMX2;
   const Num p1x = PlaneX(DOMX1), p1y = PlaneY(y1);
@@ -109,7 +96,7 @@ void Quendral::RangeGraphScreen() {
   const ArrowOnPlane lower = RangeArrow(0, 9, ArrowHeads::kAtStart);
   Plane(RangePlane(-4, 3, {upper, lower}));
   AA = 1;
-  DottedParabola();
+  Dotted(kDottedParabola);
   Graph(DomainCurve(-4, 3));
   const Num p1x = PlaneX(-4), p1y = PlaneY(16);
   const Num p2x = PlaneX(3), p2y = PlaneY(9);

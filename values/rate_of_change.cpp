@@ -71,14 +71,11 @@ void LeadingZero(std::string& text) {
   if (text.rfind(".", 0) == 0) text = "0" + text;
 }
 
-// The run and rise arrows from figure point k to k + 1, labelled by `flags`.
-void RunRiseBetween(Quendral& L, int k, const char* flags) {
-  L.LT2 = L.GY5(k);
-  L.GX4 = L.GY5Y(k);
-  L.RP1 = L.GY5(k + 1);
-  L.GX5 = L.GY5Y(k + 1);
+// The run and rise arrows arrows[k] and arrows[k + 1] of the plane's
+// set-up, labelled by `flags`.
+void RunRiseBetween(Quendral& L, const std::vector<ArrowOnPlane>& arrows, size_t k, const char* flags) {
   L.DX_s = flags;
-  L.DrawRunRiseArrows();
+  L.RunRiseArrows(arrows[k], arrows[k + 1]);
 }
 
 // What a screen with a rate table shows of its function.
@@ -157,21 +154,21 @@ void RateTableScreen(Quendral& L, const RateTableLesson& p) {
   auto increment = [&](int k) { return L.TITLE_s(10 + k); };
   RowCells(L, kYValues, y, [&](int k) { return L.TITLE_s(k); }, true);
   RowCells(L, kYIncrements, dy, increment, true);
-  for (int k = 1; k <= 5; ++k) L.GY5(k) = L.PlaneX(L.T(k)), L.GY5Y(k) = L.PlaneY(L.F(k));
   for (int k = 1; k <= 4; ++k) {
+    const size_t run = 2 * static_cast<size_t>(k - 1);  // from x = k - 1 to k
     if (L.F(k + 1) - L.F(k) < 1) {
       // A rise under one unit leaves its label no room beside it: the next
       // run and the x axis pass right of it, and under the plane or the axis
       // it would read as an x value. The label stands over its top, left of
       // the curve, nearer to it than to the next rise.
-      RunRiseBetween(L, k, "nn");
+      RunRiseBetween(L, arrows, run, "nn");
       L.YMOTO = 3;
       L.DSM1 = L.RP1 - 50;
       L.DSM2 = L.GX5 - 86;
       L.KKAI_s = L.RISETEXT_s;
       L.FigureLabel(L.RiseArrowPart());
     } else {
-      RunRiseBetween(L, k, "ny");
+      RunRiseBetween(L, arrows, run, "ny");
     }
     L.WaitAnyKey();
   }
@@ -216,14 +213,14 @@ void Quendral::RateOfChangeScreen() {
   TextAt(B1 - 30, B2, 0, "課3 関数 y=x^2 で、xが1から3まで");
   NewLine(0, 50, 0, "増加するとき、変化の割合を求めなさい。");
   const GraphSetup curve{.a = 1, .colour = 3};
+  // The run and rise from (1, 1) to (3, 9).
+  const std::vector<ArrowOnPlane> arrows = {{1, 1, 3, 1}, {3, 1, 3, 9}};
   Plane({.left = 792, .top = 74, .xFrom = -4, .xTo = 4, .yFrom = 0, .yTo = 12, .unit = 40,
-         .curves = {curve}, .arrows = {{1, 1, 3, 1}, {3, 1, 3, 9}}});
+         .curves = {curve}, .arrows = arrows});
   Graph(curve);
   LabelAt(PlaneX(std::sqrt(12.0f)) + 12, ZX - 63, 0, "y=x^2");
   WaitAnyKey();
-  GY5(1) = PlaneX(1), GY5Y(1) = PlaneY(1 * 1);
-  GY5(2) = PlaneX(3), GY5Y(2) = PlaneY(3 * 3);
-  RunRiseBetween(*this, 1, "nn");
+  RunRiseBetween(*this, arrows, 0, "nn");
   WaitAnyKey();
   NewLine(0, 70, 3, "<解答>");
   WaitAnyKey();
@@ -243,7 +240,7 @@ void Quendral::RateOfChangeScreen() {
   // curve and the rise (under the plane it would read as an x value). The
   // rise's "8" stands above the middle of its arrow: at the middle it would
   // sit on the heavy line of 5, which would join it to the y axis's "5".
-  RunRiseBetween(*this, 1, "nn");
+  RunRiseBetween(*this, arrows, 0, "nn");
   YMOTO = 7;
   DSM1 = (LT2 + RP1) / 2 - 12;
   DSM2 = GX4 - 56;

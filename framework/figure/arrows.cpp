@@ -2,6 +2,7 @@
 // change between two points of a graph.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -86,8 +87,10 @@ int Lesson::Arrow(const ArrowOnPlane& a, int colour) {
 }
 
 void Lesson::Drew(const PartValue& value) {
-  if (figure.drawn) figure.Drawn(figure.Take(value, CurveHalf()));
+  if (figure.drawn || std::holds_alternative<PathOnScreen>(value)) figure.Drawn(figure.Take(value, CurveHalf()));
 }
+
+int Lesson::Declare(const PathOnScreen& path) { return figure.DeclareOnScreen(path); }
 
 void Lesson::Line(const LineOnPlane& l, int colour) {
   const ScopedPenWidth pen(rt, static_cast<int>(l.width));
@@ -102,6 +105,18 @@ void Lesson::DrawRunRiseArrows() {
     std::swap(LT2, RP1);
     std::swap(GX4, GX5);
   }
+  // The run, left to right at the height of the first point; the rise, from
+  // the end of the run to the height of the second point.
+  RunRiseDrawn([&] { return ArrowBetween(LT2, GX4, RP1, GX4, 7); },
+          [&] { return ArrowBetween(RP1, GX4, RP1, GX5, 3); });
+}
+
+void Lesson::RunRiseArrows(const ArrowOnPlane& run, const ArrowOnPlane& rise) {
+  LT2 = PlaneX(run.x1), GX4 = PlaneY(run.y1), RP1 = PlaneX(rise.x2), GX5 = PlaneY(rise.y2);
+  RunRiseDrawn([&] { return Arrow(run, 7); }, [&] { return Arrow(rise, 3); });
+}
+
+void Lesson::RunRiseDrawn(const std::function<int()>& drawRun, const std::function<int()>& drawRise) {
   rt.SetDrawWidth(0, 5);
 
   // Without a scale there are no values to show.
@@ -117,13 +132,11 @@ void Lesson::DrawRunRiseArrows() {
   }
   const bool run = NO != 0 && Mid(DX_s, 1, 1) == "y", rise = NO != 0 && Mid(DX_s, 2, 1) == "y";
 
-  // The run, left to right at the height of the first point; the rise, from
-  // the end of the run to the height of the second point; then their labels,
-  // each at the nearest place clear of the figure.
-  // Each arrow is one of the figure's parts, so that its label stands
-  // nearer to it than to the other.
-  drawing_.run = ArrowBetween(LT2, GX4, RP1, GX4, 7);
-  drawing_.rise = ArrowBetween(RP1, GX4, RP1, GX5, 3);
+  // The arrows, then their labels, each at the nearest place clear of the
+  // figure. Each arrow is one of the figure's parts, so that its label
+  // stands nearer to it than to the other.
+  drawing_.run = drawRun();
+  drawing_.rise = drawRise();
   if (run) LabelRunArrow();
   if (rise) LabelRiseArrow();
 }

@@ -127,4 +127,10 @@ void Lesson::DrawVerticalGraphLine() {
   DSM2 = y1;
 }
 
+void Lesson::Dotted(const DottedCurve& d) {
+  if (!figure.drawn) return;
+  for (const ScreenPoint& p : CurveDots(figure, d)) rt.DrawCircle(0, 0, p.x, p.y, 1, 0, 1, 0, 0, 0, -1, 0, 0);
+  figure.Drawn(figure.Take(d));
+}
+
 }  // namespace lessons

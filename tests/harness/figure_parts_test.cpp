@@ -30,6 +30,8 @@ TEST(FigureParts, APlantedScreenThatBreaksItIsTold) {
       {"draws all it declares", [&](Lesson& L) { L.Line(declared, 0), L.Point(p); }, ""},
       {"draws a line it never declared",
        [&](Lesson& L) { L.Line(declared, 0), L.Point(p), L.Line(other, 0); }, "drawn, not declared: line"},
+      {"draws a dotted curve it never declared", [&](Lesson& L) { L.Line(declared, 0), L.Point(p), L.Dotted({}); },
+       "drawn, not declared: dotted curve"},
       {"draws a line on the screen", [&](Lesson& L) { L.Line(declared, 0), L.Point(p), L.FigureLine(1, 2, 3, 4, 0); },
        "drawn, not declared: line on the screen"},
       {"declares a point it never draws, then wipes", [&](Lesson& L) { L.Line(declared, 0), L.WipeScreen(1440, 900); },
@@ -64,6 +66,31 @@ TEST(FigureParts, AWipeThatDoesNotReachThePlaneKeepsItsRecord) {
   EXPECT_TRUE(b.L.figure.Unmatched().empty()) << Joined(b.L.figure.Unmatched());
   b.L.WipeScreen(900, 900);  // into the plane
   EXPECT_FALSE(b.L.figure.drawn);
+}
+
+TEST(FigureParts, RunRiseArrowsAndPathsOnTheScreenAreTakenByTheirValues) {
+  const ArrowOnPlane run{0, 0, 2, 0}, rise{2, 0, 2, 2};
+  const PlaneSetup plane{.xFrom = -3, .xTo = 3, .yFrom = -3, .yTo = 3, .arrows = {run, rise}};
+  auto told = [&](const std::function<void(Lesson&)>& screen) {
+    testing::Bench b;
+    b.L.WipeScreen(1440, 900);
+    b.L.DX_s = "nn";
+    screen(b.L);
+    return Joined(b.L.figure.Unmatched());
+  };
+  auto onPlane = [&](Lesson& L) { L.Plane(plane); };
+  EXPECT_EQ(told([&](Lesson& L) { onPlane(L), L.RunRiseArrows(run, rise); }), "");
+  // From the screen, they are others than the declared ones.
+  EXPECT_NE(told([&](Lesson& L) {
+              onPlane(L);
+              L.LT2 = L.PlaneX(0), L.GX4 = L.PlaneY(0), L.RP1 = L.PlaneX(2), L.GX5 = L.PlaneY(2);
+              L.DrawRunRiseArrows();
+            }).find("drawn, not declared: arrow"),
+            std::string::npos);
+  // Without a plane: an arc declared and never drawn is told when the screen is wiped.
+  const PathOnScreen arc{{{100, 100}, {120, 90}, {140, 100}}, 3, true};
+  EXPECT_EQ(told([&](Lesson& L) { L.Declare(arc), L.Drew(arc), L.WipeScreen(1440, 900); }), "");
+  EXPECT_EQ(told([&](Lesson& L) { L.Declare(arc), L.WipeScreen(1440, 900); }).rfind("declared, never drawn: path", 0), 0u);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kPiecePoints = 24;
 // Dots of a traced curve kept for placing labels (the curve is drawn with more).
 constexpr int kCurvePathSteps = 600;
+// How far the ink of a dotted curve's dots reaches from their path.
+constexpr Num kDotReach = 1.5f;
 
 Num PointBoxDistance(Num x, Num y, const InkBox& b) {
   const Num dx = std::max({b.x0 - x, Num(0), x - b.x1}), dy = std::max({b.y0 - y, Num(0), y - b.y1});
@@ -140,6 +142,8 @@ bool SameInk(const PartValue& a, const PartValue& b) {
            p->yStep == q.yStep;
   }
   if (auto* l = std::get_if<LineOnPlane>(&a)) return *l == std::get<LineOnPlane>(b);
+  if (auto* d = std::get_if<DottedCurve>(&a)) return *d == std::get<DottedCurve>(b);
+  if (auto* p = std::get_if<PathOnScreen>(&a)) return *p == std::get<PathOnScreen>(b);
   return std::get<ArrowOnPlane>(a) == std::get<ArrowOnPlane>(b);
 }
 
@@ -160,6 +164,10 @@ std::string Described(const PartValue& value) {
     return "point " + pair(p->x, p->y) + " radius " + Number(p->radius);
   if (auto* l = std::get_if<LineOnPlane>(&value))
     return "line " + pair(l->x1, l->y1) + " to " + pair(l->x2, l->y2) + " width " + Number(l->width);
+  if (auto* d = std::get_if<DottedCurve>(&value)) return "dotted curve y = " + Number(d->a) + " x^2";
+  if (auto* p = std::get_if<PathOnScreen>(&value))
+    return "path on the screen of " + std::to_string(p->points.size()) + " points from " +
+           (p->points.empty() ? "nowhere" : pair(p->points[0].x, p->points[0].y));
   const ArrowOnPlane& a = std::get<ArrowOnPlane>(value);
   return "arrow " + pair(a.x1, a.y1) + " to " + pair(a.x2, a.y2) + " width " + Number(a.width);
 }
@@ -196,9 +204,20 @@ std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetu
   return runs;
 }
 
+std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d) {
+  std::vector<ScreenPoint> dots;
+  for (Num x = f.xFrom; x <= f.xTo;) {
+    const Num y = d.a * x * x, py = f.Y(y);
+    if (f.top <= py && py <= f.bottom) dots.push_back({f.X(x), py});
+    x = x + (y > d.steepFrom ? d.steepStep : d.step);
+  }
+  return dots;
+}
+
 void Figure::Declare(const PlaneSetup& setup, Num curveHalf) {
   std::vector<PartValue> values;
   for (const GraphSetup& c : setup.curves) values.emplace_back(c);
+  for (const DottedCurve& d : setup.dotted) values.emplace_back(d);
   for (const LineOnPlane& l : setup.lines) values.emplace_back(l);
   for (const PointSetup& p : setup.points) values.emplace_back(p);
   for (const ArrowOnPlane& a : setup.arrows) values.emplace_back(a);
@@ -243,10 +262,8 @@ size_t Figure::TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads 
     const ScreenPoint p{X(a->x1), Y(a->y1)}, q{X(a->x2), Y(a->y2)};
     return (near(p, tail) && near(q, head)) || (near(p, head) && near(q, tail));
   };
-  for (bool drawnToo : {false, true})
-    for (size_t i = 0; i < entries_.size(); ++i)
-      if ((entries_[i].declared || drawnToo) && entries_[i].drawn == drawnToo && shaft(entries_[i]))
-        return i;
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].drawn && shaft(entries_[i])) return i;
   // A new arrow: its value in the plane's values.
   const ArrowOnPlane a{(tail.x - originX) * xStep / unit, (originY - tail.y) * yStep / unit,
                        (head.x - originX) * xStep / unit, (originY - head.y) * yStep / unit, heads, width};
@@ -275,6 +292,11 @@ void Figure::CarryValue(size_t entry, Num curveHalf) {
     for (auto& run : CurveRuns(*this, *c)) Carry(std::move(run), curveHalf, e.part, false, n);
   } else if (auto* l = std::get_if<LineOnPlane>(&e.value)) {
     Carry({{X(l->x1), Y(l->y1)}, {X(l->x2), Y(l->y2)}}, l->width / 2, kLoosePart, false, n);
+  } else if (auto* d = std::get_if<DottedCurve>(&e.value)) {
+    Carry(CurveDots(*this, *d), kDotReach, kLoosePart, false, n);
+  } else if (auto* path = std::get_if<PathOnScreen>(&e.value)) {
+    if (path->own) e.part = NewPart(PartKind::kCurve);
+    Carry(path->points, path->half, e.part, false, n);
   } else if (auto* p = std::get_if<PointSetup>(&e.value)) {
     if (p->radius >= 4) e.part = NewPart(PartKind::kPoint);
     const Num x = originX + unit * p->x / *p->xStep, y = originY - unit * p->y / *p->yStep;
@@ -298,15 +320,11 @@ void Figure::CarryDrawn(std::vector<ScreenPoint> points, Num half, int part, con
   Carry(std::move(points), half, part, true);
 }
 
-int Figure::CarryOwn(PartKind kind, std::vector<ScreenPoint> points, Num half, bool isDrawn) {
-  const int part = NewPart(kind);
-  Carry(std::move(points), half, part, isDrawn);
-  return part;
-}
-
-void Figure::PartDrawn(int part) {
-  for (FigureStroke& s : strokes)
-    if (s.part == part) s.drawn = true;
+int Figure::DeclareOnScreen(const PathOnScreen& path) {
+  declares_ = true;
+  entries_.push_back({path, kLoosePart, true, false});
+  CarryValue(entries_.size() - 1, 0);
+  return entries_.back().part;
 }
 
 void Figure::TellUndrawn() {

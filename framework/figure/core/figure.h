@@ -19,6 +19,7 @@ namespace lessons {
 
 struct ScreenPoint {
   Num x = 0, y = 0;
+  bool operator==(const ScreenPoint&) const = default;
 };
 
 // The numbers of a figure's parts. Its curves, arrows and points are
@@ -73,9 +74,20 @@ struct FigureStroke {
   int entry = -1;           // the value it draws (of the figure's own), or -1
 };
 
-// A part of a figure as its screen writes it: declared by a plane's set-up,
-// drawn by the call that takes the same value.
-using PartValue = std::variant<GraphSetup, LineOnPlane, PointSetup, ArrowOnPlane>;
+// A part of a figure drawn without a plane, in screen units: a side of a
+// shape, a row of dots; its ink reaches `half` from the path. A part of its
+// own (`own`) is one a label may belong to.
+struct PathOnScreen {
+  std::vector<ScreenPoint> points;
+  Num half = 1;
+  bool own = false;
+  bool operator==(const PathOnScreen&) const = default;
+};
+
+// A part of a figure as its screen writes it: declared by a plane's set-up
+// (or on the screen, DeclareOnScreen), drawn by the call that takes the same
+// value.
+using PartValue = std::variant<GraphSetup, LineOnPlane, PointSetup, ArrowOnPlane, DottedCurve, PathOnScreen>;
 
 // The length of an arrow's head.
 inline constexpr Num kHeadLength = 16;
@@ -136,8 +148,9 @@ class Figure : public FigureScreen, public FigurePlane {
   size_t Take(const PartValue& value, Num curveHalf = 0);
   void Drawn(size_t taken);
   // A drawing of an arrow given on the screen, from `tail` to `head`: the
-  // declared arrow with this shaft (either way round) not yet drawn, else
-  // one drawn, else a new one (told when the plane declared others).
+  // arrow drawn with this shaft (either way round) drawn again, else a new
+  // one (told when the plane declared parts: a declared arrow is drawn from
+  // its value, Take).
   size_t TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads heads, Num width);
   int Part(size_t taken) const { return entries_[taken].part; }
   // The set-up of a curve part (null for another part).
@@ -145,11 +158,9 @@ class Figure : public FigureScreen, public FigurePlane {
   // A line or dot drawn now in screen units, not a value of the plane's (of
   // `part`, or loose): told when the plane declared parts.
   void CarryDrawn(std::vector<ScreenPoint> points, Num half, int part, const std::string& what);
-  // A part of a figure drawn without a plane (`points` on the screen, drawn
-  // now or later): its number.
-  int CarryOwn(PartKind kind, std::vector<ScreenPoint> points, Num half, bool drawn);
-  // Marks the strokes of a part drawn.
-  void PartDrawn(int part);
+  // A part a figure without a plane will carry, drawn later (Take): its
+  // number (kLoosePart unless it is a part of its own, a curve).
+  int DeclareOnScreen(const PathOnScreen& path);
 
   // What did not match: the parts declared and never drawn (of the planes
   // before and of this one) and the parts drawn on a plane that declared
@@ -178,6 +189,8 @@ class Figure : public FigureScreen, public FigurePlane {
 // The screen runs of a curve on the figure's plane: the dots its trace would
 // draw, split where it leaves the plane's top or bottom.
 std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetup& s);
+// Where the dots of a dotted curve stand on the figure's plane.
+std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d);
 // A part's value as text (for what did not match).
 std::string Described(const PartValue& value);
 

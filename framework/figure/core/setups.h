@@ -32,6 +32,15 @@ struct ArrowOnPlane {
   bool operator==(const ArrowOnPlane&) const = default;
 };
 
+// The parabola y = a·x² as a row of dots of radius 1 in colour 0 over the
+// plane's x values, `step` apart in x (`steepStep` where y is above
+// `steepFrom`), those within the plane's height only.
+struct DottedCurve {
+  Num a = 1;
+  Num step = 0.2f, steepStep = 0.1f, steepFrom = 1.2f;
+  bool operator==(const DottedCurve&) const = default;
+};
+
 // PlotLabelledPoint: a dot at the value (x, y) of the plane in force.
 struct PointSetup {
   Num x = 0, y = 0;  // KAKUDAI, SENTAKU
@@ -83,8 +92,9 @@ struct PlaneSetup {
   Num labelEveryX = 0, labelEveryY = 0;
   // What the figure will carry at its later steps: its labels keep clear of
   // these from the first step. Each is drawn later by the call that takes
-  // the same value (Graph, Point, Arrow, Line), once.
+  // the same value (Graph, Point, Arrow, Line, Dotted), once.
   std::vector<GraphSetup> curves{};
+  std::vector<DottedCurve> dotted{};
   std::vector<LineOnPlane> lines{};
   std::vector<PointSetup> points{};
   std::vector<ArrowOnPlane> arrows{};
