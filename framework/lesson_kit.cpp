@@ -100,7 +100,7 @@ void Lesson::KeepClearOfText() {
   // A figure's labels keep clear of the texts written on the screen.
   if (KKAI_s.empty()) return;
   const InkBox cells = CellsOf([&] { PrintMathText(); });
-  if (!cells.Empty()) figure.texts.push_back(cells);
+  if (!cells.Empty()) figure.AddText(cells);
 }
 
 void Lesson::FillRect(Num x, Num y, Num w, Num h, int lineColour, int fillColour) {

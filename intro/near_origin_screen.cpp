@@ -51,16 +51,20 @@ void Palisteo::NearOriginScreen() {
   Plane({.left = 440, .top = 252, .xFrom = -10, .xTo = 10, .yFrom = 0, .yTo = 11,
          .numbers = false, .curves = {curve}, .points = points});
   // The axes' numbers in tenths of a grid value, each centred on its tick:
-  // those of x in one band with the "0", those of y beside the y axis.
+  // those of x in one band with the "0"; those of y beside the y axis on
+  // their heavy lines, on a halo, so that each line goes on behind its
+  // number to the plane's edge (a line ending at a number reads as its minus).
   YMOTO = 0;
   auto numbers = [&](std::initializer_list<std::pair<Num, const char*>> labels, bool xAxis) {
     std::vector<AxisLabel> axis;
     for (auto [tenths, text] : labels) {
       const InkBox cells = AxisText(0, 0, text, 3, 3).cells;
-      axis.push_back(AxisText(xAxis ? PlaneX(tenths) - cells.x1 / 2 : X8 - cells.x1,
+      axis.push_back(AxisText(xAxis ? PlaneX(tenths) - cells.x1 / 2 : X8 - cells.x1 - kAxisClearance,
                               xAxis ? R : PlaneY(tenths) - cells.y1 / 2, text, 3, 3));
     }
-    PlaceAxisLabels(axis, xAxis);
+    if (xAxis) PlaceAxisLabels(axis, xAxis);
+    else
+      for (const AxisLabel& l : axis) OnHalo([&] { l.draw(0, 0); });
   };
   numbers({{-10, "-1"}, {-5, "-0.5"}, {5, "0.5"}, {10, "1"}}, true);
   numbers({{5, "0.5"}, {10, "1"}}, false);

@@ -79,12 +79,11 @@ void Lesson::DrawDecimalAxisLabels() {
   // The "0" (its place kept by the plane) is narrowed with them when the
   // plane put it below the x axis, among them, and placed again: where it
   // would go at each width.
-  const int zeroIndex = figure.originGround;
-  const InkBox zeroAt = zeroIndex >= 0 ? figure.grounds[static_cast<size_t>(zeroIndex)] : InkBox{};
+  const int zeroIndex = figure.Plane().originGround;
+  const InkBox zeroAt = zeroIndex >= 0 ? figure.Plane().grounds[static_cast<size_t>(zeroIndex)] : InkBox{};
   const bool zeroBeside = zeroIndex >= 0 && zeroAt.y0 > R;
   if (zeroBeside) {
-    figure.grounds.erase(figure.grounds.begin() + zeroIndex);
-    figure.originGround = -1;
+    figure.DropGround(static_cast<size_t>(zeroIndex));
   }
   auto zero = [&](int wide) {
     rt.SetFontBold(0, -1);
@@ -116,8 +115,7 @@ void Lesson::DrawDecimalAxisLabels() {
   while (wide > 8 && !fits(wide)) --wide;
   if (zeroIndex >= 0 && !zeroPending && !(zeroBeside && wide < 16)) {
     if (zeroBeside) {  // the plane's, drawn already
-      figure.originGround = static_cast<int>(figure.grounds.size());
-      figure.grounds.push_back(zeroAt);
+      figure.SetOriginGround(static_cast<int>(figure.AddGround(zeroAt)));
     }
   } else if (zeroIndex >= 0) {
     // Drawn once, at the plane's place or (narrowed) placed again; the
@@ -128,9 +126,9 @@ void Lesson::DrawDecimalAxisLabels() {
     if (zeroBeside && wide < 16) {
       p = PlaceOrigin(z.cells, z.ink);
     } else {
-      for (const LabelRecord& r : figure.labels)
+      for (const LabelRecord& r : figure.Plane().labels)
         if (r.kind == LabelKind::kOrigin) p.offset = {r.cells.x0 - z.cells.x0, r.cells.y0 - z.cells.y0};
-      if (!zeroBeside) figure.grounds.erase(figure.grounds.begin() + zeroIndex);
+      if (!zeroBeside) figure.DropGround(static_cast<size_t>(zeroIndex));
     }
     OriginAt(p, z.cells, z.ink, z.label.draw);
   }

@@ -32,7 +32,7 @@ void Lesson::PlotLabelledPoint() {
   DSM2 = N2 - 40 + LABELDY;
   KKAI_s = ZY0_s;
   std::optional<size_t> taken;
-  if (figure.drawn)
+  if (figure.Plane().drawn)
     taken = figure.Take(PointSetup{.x = KAKUDAI, .y = SENTAKU, .radius = DOTRADIUS, .xStep = XSTEP, .yStep = GGX});
   const int part = taken ? figure.Part(*taken) : kLoosePart;
   drawing_.point = part;
@@ -70,9 +70,9 @@ void Lesson::DrawFunctionGraph() {
   } else {
     TraceCurveDots();
   }
-  if (!figure.halos.empty()) {
+  if (!figure.Plane().halos.empty()) {
     std::vector<const FigureStroke*> traced;
-    for (const FigureStroke& k : figure.strokes)
+    for (const FigureStroke& k : figure.Plane().strokes)
       if (k.part == drawing_.curve && k.part != kLoosePart) traced.push_back(&k);
     HalosOver(traced);
   }
@@ -128,7 +128,7 @@ void Lesson::DrawVerticalGraphLine() {
 }
 
 void Lesson::Dotted(const DottedCurve& d) {
-  if (!figure.drawn) return;
+  if (!figure.Plane().drawn) return;
   for (const ScreenPoint& p : CurveDots(figure, d)) rt.DrawCircle(0, 0, p.x, p.y, 1, 0, 1, 0, 0, 0, -1, 0, 0);
   figure.Drawn(figure.Take(d));
 }

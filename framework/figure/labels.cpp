@@ -23,7 +23,7 @@ void Lesson::LabelGround(InkBox cells, InkBox ink) {
   const InkBox g = LabelGroundBox(cells, ink);
   if (g.Empty()) return;
   WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
-  figure.grounds.push_back(g);
+  figure.AddGround(g);
 }
 
 void Lesson::GroundedText(Num x, Num y, const std::string& text, int a, int b, int colour) {
@@ -34,7 +34,7 @@ void Lesson::GroundedText(Num x, Num y, const std::string& text, int a, int b, i
 
 LabelPlace Lesson::PlaceAndRecord(const LabelQuery& q, Standing ifBroken) {
   const LabelPlace p = PlaceLabel(figure, q);
-  figure.labels.push_back({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
+  figure.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
                            p.Clear() ? Standing::kClear : ifBroken});
   return p;
 }
@@ -50,9 +50,9 @@ bool LeftOut(const LabelPlace& p) {
 LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom) {
   LabelQuery q{LabelKind::kOrigin, cells, kLoosePart, {}, {}, ink};
   q.xNumbersFrom = xNumbersFrom;
-  std::erase_if(figure.labels, [](const LabelRecord& r) { return r.kind == LabelKind::kOrigin; });
+  figure.DropLabels(LabelKind::kOrigin);
   const LabelPlace p = PlaceLabel(figure, q);
-  figure.labels.push_back({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
+  figure.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
                            p.Clear() ? Standing::kClear : LeftOut(p) ? Standing::kLeftOut : Standing::kBreaking});
   return p;
 }
@@ -61,15 +61,14 @@ void Lesson::OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& in
                       const std::function<void(Num, Num)>& draw) {
   if (LeftOut(p)) return;
   const InkBox g = GroundAt(figure, Moved(cells, p.offset.x, p.offset.y), Moved(ink, p.offset.x, p.offset.y));
-  figure.originGround = static_cast<int>(figure.grounds.size());
-  figure.grounds.push_back(g);
+  figure.SetOriginGround(static_cast<int>(figure.AddGround(g)));
   if (!draw) return;
   WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
   draw(p.offset.x, p.offset.y);
 }
 
 InkBox Lesson::OriginLabelGround() const {
-  for (const LabelRecord& r : figure.labels)
+  for (const LabelRecord& r : figure.Plane().labels)
     if (r.kind == LabelKind::kOrigin && r.standing != Standing::kLeftOut) return r.ground;
   return {};
 }
@@ -113,7 +112,7 @@ void Lesson::BeginFigure() {
     figure.Carry({{x1, y1}, {x2, y2}}, half, part, true);
   };
   own(X8, ZX, X8, ZY, 2, kAxesPart), own(GY0, R, GY1, R, 2, kAxesPart);
-  if (figure.grid) {  // the outermost grid lines, a unit wide, half a unit before the edges
+  if (figure.Plane().grid) {  // the outermost grid lines, a unit wide, half a unit before the edges
     const Num top = ZX - 0.5f, bottom = ZY - 0.5f, left = GY0 - 0.5f, right = GY1 - 0.5f;
     own(left, top, right, top, 0.5f, kEdgesPart), own(left, bottom, right, bottom, 0.5f, kEdgesPart);
     own(left, top, left, bottom, 0.5f, kEdgesPart), own(right, top, right, bottom, 0.5f, kEdgesPart);
@@ -133,8 +132,8 @@ Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a,
 void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   // Each on its tick, at the place the figure leaves it; one that has none
   // stands at its own place on a halo. The x axis's join the "0"'s band.
-  const int zero = xAxis ? figure.originGround : -1;
-  const InkBox beside = zero >= 0 ? figure.grounds[static_cast<size_t>(zero)] : InkBox{};
+  const int zero = xAxis ? figure.Plane().originGround : -1;
+  const InkBox beside = zero >= 0 ? figure.Plane().grounds[static_cast<size_t>(zero)] : InkBox{};
   std::vector<InkBox> sides[2];  // its grounds on either side of the axis
   struct Placed {
     size_t label;
@@ -142,9 +141,9 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
     bool onHalo;
   };
   std::vector<Placed> placed;
-  const size_t known = figure.grounds.size();
+  const size_t known = figure.Plane().grounds.size();
   auto before = [&](const InkBox& g) {
-    return xAxis ? g.y0 + g.y1 < 2 * figure.originY : g.x0 + g.x1 < 2 * figure.originX;
+    return xAxis ? g.y0 + g.y1 < 2 * figure.Plane().originY : g.x0 + g.x1 < 2 * figure.Plane().originX;
   };
   std::vector<size_t> band;  // the grounds of this axis's numbers, and the "0"'s
   if (zero >= 0) band.push_back(static_cast<size_t>(zero));
@@ -158,26 +157,24 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
     if (p.onHalo) {
       // Its cells are kept as a ground that no other label meets and no band covers.
       halos.push_back(at);
-      band.push_back(figure.grounds.size());
-      figure.grounds.push_back(at);
+      band.push_back(figure.AddGround(at));
       continue;
     }
     if (p.ground.Empty()) continue;
     WipeExactly(rt, p.ground.x0, p.ground.y0, p.ground.x1, p.ground.y1);
-    band.push_back(figure.grounds.size());
-    figure.grounds.push_back(p.ground);
+    band.push_back(figure.AddGround(p.ground));
     sides[before(p.ground)].push_back(p.ground);
   }
   // What a band may not cover: a text already on the figure (the letter y),
   // or what is drawn of it (but the axes).
   auto blocked = [&](const InkBox& b) {
     for (size_t k = 0; k < known; ++k)
-      if (Overlap(figure.grounds[k], b)) return true;
+      if (Overlap(figure.Plane().grounds[k], b)) return true;
     for (const InkBox& h : halos)
       if (Overlap(h, b)) return true;
-    for (const InkBox& t : figure.texts)
+    for (const InkBox& t : figure.Screen().texts)
       if (Overlap(t, b)) return true;
-    for (const FigureStroke& s : figure.strokes)
+    for (const FigureStroke& s : figure.Plane().strokes)
       if (s.drawn && s.part != kAxesPart && s.part != kGridPart && Overlap(s.reach, b) && StrokeBoxDistance(s, b, 0) < 0)
         return true;
     return false;
@@ -185,7 +182,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   auto wipe = [&](const InkBox& g) {
     if (g.Empty() || blocked(g)) return false;
     WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
-    figure.grounds.push_back(g);
+    figure.AddGround(g);
     return true;
   };
   // A piece of grid line between a ground and the plane's edge shorter
@@ -196,7 +193,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
     const bool level = xAxis != alongRow;  // the stub runs across the x axis's direction
     const Num across = (alongRow ? (xAxis ? g.x1 - g.x0 : g.y1 - g.y0)
                                  : (xAxis ? g.y1 - g.y0 : g.x1 - g.x0)) / 2;
-    const Num lo = level ? figure.top : figure.left, hi = level ? figure.bottom : figure.right;
+    const Num lo = level ? figure.Plane().top : figure.Plane().left, hi = level ? figure.Plane().bottom : figure.Plane().right;
     const Num out = low ? (level ? g.y0 : g.x0) : (level ? g.y1 : g.x1);
     const Num edge = low ? GroundStartAfter(lo - 0.5f, 1) : GroundEndBefore(hi - 0.5f, 1);
     if (std::fabs(edge - out) >= across || (low ? out <= edge : out >= edge)) return;
@@ -211,15 +208,15 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   // of a line stands between two numbers; the origin's "0" joins it.
   for (auto& side : sides) {
     if (side.empty()) continue;
-    if (figure.grid)
+    if (figure.Plane().grid)
       for (const InkBox& g : side) toEdge(g, false, before(g));
     if (zero >= 0 && before(beside) == before(side[0])) side.push_back(beside);
     std::sort(side.begin(), side.end(),
               [&](const InkBox& a, const InkBox& b) { return xAxis ? a.x0 < b.x0 : a.y0 < b.y0; });
     if (xAxis) {
       // Up to the y axis on either side of it.
-      const Num left = GroundEndBefore(figure.originX, kAxisWidth),
-                right = GroundStartAfter(figure.originX, kAxisWidth);
+      const Num left = GroundEndBefore(figure.Plane().originX, kAxisWidth),
+                right = GroundStartAfter(figure.Plane().originX, kAxisWidth);
       // (From the last ground that starts before the axis: the "0"'s, when
       // it stands there, ends at it.)
       auto last = std::find_if(side.rbegin(), side.rend(), [&](const InkBox& g) { return g.x0 < left; });
@@ -229,7 +226,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
       if (first != side.end() && first->x0 > right)
         wipe({right, first->y0, first->x0, first->y1});
     }
-    if (figure.grid) {
+    if (figure.Plane().grid) {
       toEdge(side.front(), true, true);
       toEdge(side.back(), true, false);
     }
@@ -245,12 +242,12 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
                                : InkBox{std::min(p.x0, g.x0), p.y1, std::max(p.x1, g.x1), g.y0};
       const Num room = xAxis ? std::min(p.x1 - p.x0, g.x1 - g.x0) : std::min(p.y1 - p.y0, g.y1 - g.y0);
       if (!row || gap.Empty() || (!xAxis && gap.y1 - gap.y0 >= room) || !wipe(gap)) continue;
-      if (xAxis && gap.x0 < figure.originX && gap.x1 > figure.originX) {
+      if (xAxis && gap.x0 < figure.Plane().originX && gap.x1 > figure.Plane().originX) {
         // A band across the y axis: the axis is drawn again over it, inside the plane.
-        const Num y0 = std::max(gap.y0, figure.top), y1 = std::min(gap.y1, figure.bottom);
+        const Num y0 = std::max(gap.y0, figure.Plane().top), y1 = std::min(gap.y1, figure.Plane().bottom);
         if (y0 >= y1) continue;
         const ScopedPenWidth pen(rt, kAxisWidth);
-        PlainLine(rt, figure.originX, y0, figure.originX, y1, 0);
+        PlainLine(rt, figure.Plane().originX, y0, figure.Plane().originX, y1, 0);
       }
     }
   }
@@ -264,7 +261,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
 }
 
 void Lesson::DrawOnHalo(const InkBox& cells, std::function<void()> draw) {
-  figure.halos.push_back({cells, static_cast<int>(haloDraws.size())});
+  figure.AddHalo(cells, static_cast<int>(haloDraws.size()));
   // Drawn again later in the font it has now, whatever font is in force then.
   haloDraws.push_back([this, draw = std::move(draw), face = rt.FontName(), size = rt.FontSize(),
                        bold = rt.FontBold(), italic = rt.FontItalic()] {
@@ -282,7 +279,7 @@ void Lesson::DrawOnHalo(const InkBox& cells, std::function<void()> draw) {
 }
 
 void Lesson::HalosOver(const std::vector<ScreenPoint>& points, Num half) {
-  if (figure.halos.empty()) return;
+  if (figure.Plane().halos.empty()) return;
   FigureStroke s{points, half, kLoosePart, true, {}};
   InkBox b{points[0].x, points[0].y, points[0].x, points[0].y};
   for (const ScreenPoint& p : points)
@@ -292,8 +289,8 @@ void Lesson::HalosOver(const std::vector<ScreenPoint>& points, Num half) {
 }
 
 void Lesson::HalosOver(const std::vector<const FigureStroke*>& drawn) {
-  if (figure.halos.empty()) return;
-  for (const auto& [cells, id] : figure.halos)
+  if (figure.Plane().halos.empty()) return;
+  for (const auto& [cells, id] : figure.Plane().halos)
     if (std::any_of(drawn.begin(), drawn.end(), [&](const FigureStroke* s) {
           return Overlap(s->reach, cells) && StrokeBoxDistance(*s, cells, 0) < 0;
         }))

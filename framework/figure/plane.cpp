@@ -56,8 +56,8 @@ void Lesson::OnGround(const std::function<void()>& set) {
 }
 
 // (Without a plane, a step of 0 is taken as 1, as the routines take it.)
-Num Lesson::PlaneX(Num u) const { return figure.drawn ? figure.X(u) : X8 + NO * u / (XSTEP == 0 ? 1 : XSTEP); }
-Num Lesson::PlaneY(Num v) const { return figure.drawn ? figure.Y(v) : R - NO * v / (GGX == 0 ? 1 : GGX); }
+Num Lesson::PlaneX(Num u) const { return figure.Plane().drawn ? figure.X(u) : X8 + NO * u / (XSTEP == 0 ? 1 : XSTEP); }
+Num Lesson::PlaneY(Num v) const { return figure.Plane().drawn ? figure.Y(v) : R - NO * v / (GGX == 0 ? 1 : GGX); }
 
 std::string Lesson::StrippedNumberText(Num v) {
   A_s = Str(v);

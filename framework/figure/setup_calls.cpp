@@ -41,7 +41,7 @@ int Lesson::Point(const PointSetup& s) {
   TKAI2 = static_cast<Num>(s.colour);
   ZY0_s = s.label;
   JYOU = s.dx, LABELDY = s.dy;
-  if (figure.drawn) XSTEP = figure.xStep, GGX = figure.yStep;
+  if (figure.Plane().drawn) XSTEP = figure.Plane().xStep, GGX = figure.Plane().yStep;
   SetIfGiven(XSTEP, s.xStep);
   SetIfGiven(GGX, s.yStep);
   PlotLabelledPoint();
@@ -56,9 +56,9 @@ int Lesson::Graph(const GraphSetup& s) {
   TKAI2 = static_cast<Num>(s.colour);
   ZY0_s = s.label;
   JYOU = s.dx, LABELDY = s.dy;
-  if (figure.drawn) {
-    XI2 = figure.xFrom, B3 = figure.xTo, B4 = figure.yFrom, X = figure.yTo;
-    XSTEP = figure.xStep, GGX = figure.yStep;
+  if (figure.Plane().drawn) {
+    XI2 = figure.Plane().xFrom, B3 = figure.Plane().xTo, B4 = figure.Plane().yFrom, X = figure.Plane().yTo;
+    XSTEP = figure.Plane().xStep, GGX = figure.Plane().yStep;
     const size_t taken = figure.Take(s, CurveHalf());
     figure.Drawn(taken);
     drawing_.curve = figure.Part(taken);

@@ -61,11 +61,11 @@ TEST(FigureParts, AWipeThatDoesNotReachThePlaneKeepsItsRecord) {
   const PointSetup p{.x = 1, .y = 1};
   b.L.Plane({.left = 820, .top = 100, .xFrom = -3, .xTo = 3, .yFrom = -3, .yTo = 3, .points = {p}});
   b.L.WipeScreen(800, 900);  // the text column
-  EXPECT_TRUE(b.L.figure.drawn);
+  EXPECT_TRUE(b.L.figure.Plane().drawn);
   b.L.Point(p);
   EXPECT_TRUE(b.L.figure.Unmatched().empty()) << Joined(b.L.figure.Unmatched());
   b.L.WipeScreen(900, 900);  // into the plane
-  EXPECT_FALSE(b.L.figure.drawn);
+  EXPECT_FALSE(b.L.figure.Plane().drawn);
 }
 
 TEST(FigureParts, RunRiseArrowsAndPathsOnTheScreenAreTakenByTheirValues) {

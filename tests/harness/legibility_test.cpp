@@ -250,7 +250,7 @@ Tour ReplayTour(const std::string& program) {
   size_t seen = 0;
   LabelRecord last;
   host.onWait = [&] {
-    const std::vector<LabelRecord>& labels = lesson->figure.labels;
+    const std::vector<LabelRecord>& labels = lesson->figure.Plane().labels;
     auto same = [](const LabelRecord& a, const LabelRecord& b) {
       return a.kind == b.kind && a.cells.x0 == b.cells.x0 && a.cells.y0 == b.cells.y0 && a.broken == b.broken;
     };
@@ -1582,10 +1582,19 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
 }
 
 // No figure label of a tour stands where it breaks a rule of the placing
-// unit (label_rules.h), as its figure records it.
+// unit (label_rules.h), as its figure records it, but those named here, each
+// with why no place can keep the rule: a new one, or one of these gone, fails.
 // ... and the origin's "0" is left out only on the planes where a curve
 // passes through all four corners of the origin (as the screens show them).
 TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
+  const std::map<std::string, std::vector<std::string>> known = {
+      // Rate table of y = 1/2 x²: the first rise is 23 units, its "0.5" 48
+      // high; the curve passes through the rise's top, the next run starts
+      // there, the x axis and the first run lie under it, so every place
+      // beside the rise is nearer the curve. It stands over the rise's top,
+      // left of the curve, where it reads best.
+      {"quendral", {"key 138: figure label at (845, 460) breaks kNearerOther"}},
+  };
   // Palisteo: the sketch of y = x² and y = -x², 問4's answers (y = -1/2 x² with
   // the two above), the planes of Q1 and of Q ①-③; Quendral: the y = ax²
   // summary's two parabolas.
@@ -1593,7 +1602,8 @@ TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
       {"palisteo", {426, 432, 471, 488}}, {"quendral", {254}}, {"orvenna", {}}};
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     const std::vector<std::string>& breaking = TourOf(program).breaking;
-    EXPECT_TRUE(breaking.empty()) << program << ": " << ::testing::PrintToString(breaking);
+    const auto it = known.find(program);
+    EXPECT_EQ(breaking, it == known.end() ? std::vector<std::string>{} : it->second) << program;
     EXPECT_EQ(TourOf(program).zeroLeftOut, zeroLeftOut.at(program)) << program;
   }
 }

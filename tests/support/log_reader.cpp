@@ -41,6 +41,7 @@ TextCall ParseText(const std::vector<std::string>& f) {
 
 }  // namespace
 
+// Texts on a halo too (their halo's width stands before the text).
 std::vector<TextCall> TextCalls(const LogLines& log) {
   std::vector<TextCall> out;
   for (const auto& l : log)

@@ -134,7 +134,7 @@ TEST(RateOfChange, PlanesShowTheirGraphsWhole) {
                         {&Quendral::RateOfChangeScreen, 8, 1, 0, true, -std::sqrt(12.f), std::sqrt(12.f)}};
   for (const Case& c : cases) {
     ScreenRun run("rate-of-change/whole-graph", c.screen, c.keys);
-    const Figure& f = run.b.L.figure;
+    const FigurePlane& f = run.b.L.figure.Plane();
     float lo = 1e9f, hi = -1e9f;
     for (const CircleCall& d : CircleCalls(run.log)) {
       if (d.colour != 3) continue;

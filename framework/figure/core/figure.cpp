@@ -72,16 +72,16 @@ Num StrokeBoxDistance(const FigureStroke& s, const InkBox& b, Num limit) {
 
 void Figure::Begin(const FigurePlane& plane) {
   TellUndrawn();
-  static_cast<FigurePlane&>(*this) = plane;
-  drawn = true;
+  plane_ = plane;
+  plane_.drawn = true;
   entries_.clear();
   declares_ = false;
 }
 
 void Figure::Clear() {
   TellUndrawn();
-  static_cast<FigurePlane&>(*this) = {};
-  static_cast<FigureScreen&>(*this) = {};
+  plane_ = {};
+  screen_ = {};
   entries_.clear();
   declares_ = false;
 }
@@ -90,32 +90,41 @@ void Figure::Wiped(const InkBox& box) {
   auto inside = [&](const InkBox& b) {
     return b.x0 >= box.x0 && b.x1 <= box.x1 && b.y0 >= box.y0 && b.y1 <= box.y1;
   };
-  std::erase_if(texts, inside);
-  std::erase_if(halos, [&](const auto& h) { return inside(h.first); });
+  std::erase_if(screen_.texts, inside);
+  std::erase_if(plane_.halos, [&](const auto& h) { return inside(h.first); });
   // (The "0"'s index follows its ground.)
   size_t kept = 0;
   int origin = -1;
-  for (size_t i = 0; i < grounds.size(); ++i) {
-    if (inside(grounds[i])) continue;
-    if (static_cast<int>(i) == originGround) origin = static_cast<int>(kept);
-    grounds[kept++] = grounds[i];
+  for (size_t i = 0; i < plane_.grounds.size(); ++i) {
+    if (inside(plane_.grounds[i])) continue;
+    if (static_cast<int>(i) == plane_.originGround) origin = static_cast<int>(kept);
+    plane_.grounds[kept++] = plane_.grounds[i];
   }
-  grounds.resize(kept);
-  originGround = origin;
+  plane_.grounds.resize(kept);
+  plane_.originGround = origin;
+}
+
+void Figure::DropGround(size_t index) {
+  if (index >= plane_.grounds.size()) return;
+  plane_.grounds.erase(plane_.grounds.begin() + static_cast<std::ptrdiff_t>(index));
+  const int i = static_cast<int>(index);
+  if (plane_.originGround == i) plane_.originGround = -1;
+  else if (plane_.originGround > i) --plane_.originGround;
 }
 
 void Figure::WipedScreen(const InkBox& box) {
-  if (drawn && !Overlap(box, {left, top, right, bottom})) {
+  if (plane_.drawn && !Overlap(box, {plane_.left, plane_.top, plane_.right, plane_.bottom})) {
     Wiped(box);
     return;
   }
   Clear();
-  area = box;
+  screen_.area = box;
 }
 
 namespace {
 // The value as its drawing resolves it: unset steps and ranges are the plane's.
-PartValue Resolved(const Figure& f, PartValue v) {
+PartValue Resolved(const Figure& figure, PartValue v) {
+  const FigurePlane& f = figure.Plane();
   if (auto* p = std::get_if<PointSetup>(&v)) {
     p->xStep = p->xStep.value_or(f.xStep), p->yStep = p->yStep.value_or(f.yStep);
   } else if (auto* c = std::get_if<GraphSetup>(&v)) {
@@ -172,7 +181,8 @@ std::string Described(const PartValue& value) {
   return "arrow " + pair(a.x1, a.y1) + " to " + pair(a.x2, a.y2) + " width " + Number(a.width);
 }
 
-std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetup& s) {
+std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& figure, const GraphSetup& s) {
+  const FigurePlane& f = figure.Plane();
   std::vector<std::vector<ScreenPoint>> runs(1);
   auto add = [&](Num x, Num y) {
     if (y < f.top || y > f.bottom) {
@@ -206,9 +216,9 @@ std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetu
 
 std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d) {
   std::vector<ScreenPoint> dots;
-  for (Num x = f.xFrom; x <= f.xTo;) {
+  for (Num x = f.Plane().xFrom; x <= f.Plane().xTo;) {
     const Num y = d.a * x * x, py = f.Y(y);
-    if (f.top <= py && py <= f.bottom) dots.push_back({f.X(x), py});
+    if (f.Plane().top <= py && py <= f.Plane().bottom) dots.push_back({f.X(x), py});
     x = x + (y > d.steepFrom ? d.steepStep : d.step);
   }
   return dots;
@@ -241,7 +251,7 @@ size_t Figure::Take(const PartValue& value, Num curveHalf) {
     if (was && now && was->x == now->x && was->y == now->y && was->xStep == now->xStep &&
         was->yStep == now->yStep) {
       if (now->radius > was->radius) {
-        for (FigureStroke& s : strokes)
+        for (FigureStroke& s : plane_.strokes)
           if (s.entry == static_cast<int>(i)) s.reach = Grown(s.reach, now->radius - s.half), s.half = now->radius;
         entries_[i].value = v;
       }
@@ -265,8 +275,10 @@ size_t Figure::TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads 
   for (size_t i = 0; i < entries_.size(); ++i)
     if (entries_[i].drawn && shaft(entries_[i])) return i;
   // A new arrow: its value in the plane's values.
-  const ArrowOnPlane a{(tail.x - originX) * xStep / unit, (originY - tail.y) * yStep / unit,
-                       (head.x - originX) * xStep / unit, (originY - head.y) * yStep / unit, heads, width};
+  const FigurePlane& p = plane_;
+  const ArrowOnPlane a{(tail.x - p.originX) * p.xStep / p.unit, (p.originY - tail.y) * p.yStep / p.unit,
+                       (head.x - p.originX) * p.xStep / p.unit, (p.originY - head.y) * p.yStep / p.unit,
+                       heads, width};
   if (declares_) unmatched_.push_back("drawn, not declared: " + Described(a));
   entries_.push_back({a, NewPart(PartKind::kArrow), false, false});
   const int n = static_cast<int>(entries_.size()) - 1;
@@ -280,7 +292,7 @@ size_t Figure::TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads 
 
 void Figure::Drawn(size_t taken) {
   entries_[taken].drawn = true;
-  for (FigureStroke& s : strokes)
+  for (FigureStroke& s : plane_.strokes)
     if (s.entry == static_cast<int>(taken)) s.drawn = true;
 }
 
@@ -299,7 +311,8 @@ void Figure::CarryValue(size_t entry, Num curveHalf) {
     Carry(path->points, path->half, e.part, false, n);
   } else if (auto* p = std::get_if<PointSetup>(&e.value)) {
     if (p->radius >= 4) e.part = NewPart(PartKind::kPoint);
-    const Num x = originX + unit * p->x / *p->xStep, y = originY - unit * p->y / *p->yStep;
+    const Num x = plane_.originX + plane_.unit * p->x / *p->xStep,
+              y = plane_.originY - plane_.unit * p->y / *p->yStep;
     Carry({{x, y}}, p->radius, e.part, false, n);
   } else {
     const ArrowOnPlane& a = std::get<ArrowOnPlane>(e.value);
@@ -316,7 +329,7 @@ void Figure::CarryValue(size_t entry, Num curveHalf) {
 }
 
 void Figure::CarryDrawn(std::vector<ScreenPoint> points, Num half, int part, const std::string& what) {
-  if (declares_ && drawn) unmatched_.push_back("drawn, not declared: " + what);
+  if (declares_ && plane_.drawn) unmatched_.push_back("drawn, not declared: " + what);
   Carry(std::move(points), half, part, true);
 }
 
@@ -351,8 +364,8 @@ std::vector<std::pair<ScreenPoint, ScreenPoint>> ArrowSegments(ScreenPoint tail,
 }
 
 int Figure::NewPart(PartKind kind) {
-  parts.push_back(kind);
-  return static_cast<int>(parts.size()) - 1;
+  plane_.parts.push_back(kind);
+  return static_cast<int>(plane_.parts.size()) - 1;
 }
 
 void Figure::Carry(std::vector<ScreenPoint> points, Num half, int part, bool isDrawn, int entry) {
@@ -365,7 +378,7 @@ void Figure::Carry(std::vector<ScreenPoint> points, Num half, int part, bool isD
     for (const ScreenPoint& p : s.points)
       b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
     s.reach = Grown(b, half);
-    strokes.push_back(std::move(s));
+    plane_.strokes.push_back(std::move(s));
     if (to == points.size()) return;
     from = to - 1;  // the pieces share their ends
   }

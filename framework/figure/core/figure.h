@@ -119,13 +119,42 @@ struct FigurePlane {
   std::vector<PartKind> parts;     // by part number
 };
 
-class Figure : public FigureScreen, public FigurePlane {
+// A figure: one plane at a time on a screen. Its state is read through
+// the views below and written only through its operations.
+class Figure {
  public:
+  // The plane: its mapping, edges and values shown, and what it carries.
+  const FigurePlane& Plane() const { return plane_; }
+  // The screen: the area its wipe cleared and the texts written on it.
+  const FigureScreen& Screen() const { return screen_; }
   // Of every screen: the band where the prompts are written and wiped.
-  std::vector<InkBox> prompts;
+  const std::vector<InkBox>& Prompts() const { return prompts_; }
 
-  Num X(Num u) const { return originX + unit * u / xStep; }
-  Num Y(Num v) const { return originY - unit * v / yStep; }
+  Num X(Num u) const { return plane_.originX + plane_.unit * u / plane_.xStep; }
+  Num Y(Num v) const { return plane_.originY - plane_.unit * v / plane_.yStep; }
+
+  void SetPrompts(std::vector<InkBox> band) { prompts_ = std::move(band); }
+  // A text or table cell written on the screen: labels keep clear of it.
+  void AddText(const InkBox& cells) { screen_.texts.push_back(cells); }
+  // A label's ground on the plane, and the record of how the label stands.
+  // Its index among the grounds.
+  size_t AddGround(const InkBox& ground) {
+    plane_.grounds.push_back(ground);
+    return plane_.grounds.size() - 1;
+  }
+  // The ground at `index` is the origin's "0"'s (-1: none is).
+  void SetOriginGround(int index) { plane_.originGround = index; }
+  // The ground at `index` dropped (the "0"'s index follows).
+  void DropGround(size_t index);
+  // A label on a halo: its cells, and the number its drawer knows it by.
+  void AddHalo(const InkBox& cells, int id) { plane_.halos.push_back({cells, id}); }
+  void AddLabel(const LabelRecord& label) { plane_.labels.push_back(label); }
+  // The grounds that `gone` picks, and the records of labels of `kind`, dropped.
+  template <class Pick>
+  void DropGrounds(Pick gone) { std::erase_if(plane_.grounds, gone); }
+  void DropLabels(LabelKind kind) {
+    std::erase_if(plane_.labels, [&](const LabelRecord& r) { return r.kind == kind; });
+  }
 
   // A new plane on the same screen, with this mapping and these edges; what
   // the last one declared and never drew is told (Unmatched).
@@ -181,6 +210,9 @@ class Figure : public FigureScreen, public FigurePlane {
   void CarryValue(size_t entry, Num curveHalf);
   void TellUndrawn();
 
+  FigureScreen screen_;
+  FigurePlane plane_;
+  std::vector<InkBox> prompts_;
   std::vector<Entry> entries_;  // of this plane
   bool declares_ = false;       // its set-up declared parts
   std::vector<std::string> unmatched_;

@@ -22,10 +22,10 @@ struct Candidate {
 Num AwayFromAxis(const Figure& f, const InkBox& c, bool xAxis) {
   const Num clear = kAxisClearance;
   if (xAxis) {
-    const Num r = f.originY;
+    const Num r = f.Plane().originY;
     return c.y0 + c.y1 > 2 * r ? std::max(Num(0), r + clear - c.y0) : std::min(Num(0), r - clear - c.y1);
   }
-  const Num x8 = f.originX;
+  const Num x8 = f.Plane().originX;
   return c.x0 + c.x1 < 2 * x8 ? std::min(Num(0), x8 - clear - c.x1) : std::max(Num(0), x8 + clear - c.x0);
 }
 
@@ -36,7 +36,7 @@ void NumberPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   const bool xAxis = q.kind == LabelKind::kXNumber;
   const Num d = AwayFromAxis(f, q.cells, xAxis);
   const InkBox c = xAxis ? Moved(q.cells, 0, d) : Moved(q.cells, d, 0);
-  const Num mirror = xAxis ? 2 * f.originY - c.y0 - c.y1 : 2 * f.originX - c.x0 - c.x1;
+  const Num mirror = xAxis ? 2 * f.Plane().originY - c.y0 - c.y1 : 2 * f.Plane().originX - c.x0 - c.x1;
   const Num outward = mirror < 0 ? 1 : -1;  // away from the axis on its own side
   auto add = [&](Num along, Num cost, bool across) {
     out.push_back({xAxis ? ScreenPoint{0, along} : ScreenPoint{along, 0}, cost, across});
@@ -55,12 +55,12 @@ void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
                   std::vector<Candidate>& out) {
   const ScreenPoint d{AwayFromAxis(f, q.cells, false), AwayFromAxis(f, q.cells, true)};
   const InkBox c = Moved(q.cells, d.x, d.y);
-  const Num mx = 2 * f.originX - c.x0 - c.x1, my = 2 * f.originY - c.y0 - c.y1;
+  const Num mx = 2 * f.Plane().originX - c.x0 - c.x1, my = 2 * f.Plane().originY - c.y0 - c.y1;
   const Num sx = mx < 0 ? 1 : -1, sy = my < 0 ? 1 : -1;  // outwards in its own quadrant
   // Its nearer corner within its own height of the origin: never a row or
   // a column away, where it would read as a number of an axis.
   const Num height = q.cells.y1 - q.cells.y0;
-  const Num furthest = std::max(Num(0), std::min(f.unit, height) - kAxisClearance);
+  const Num furthest = std::max(Num(0), std::min(f.Plane().unit, height) - kAxisClearance);
   // Along the x axis no nearer to its first number than three labels' height.
   const Num furthestX =
       std::clamp(q.xNumbersFrom - 3 * (q.cells.y1 - q.cells.y0), Num(0), furthest);
@@ -70,7 +70,7 @@ void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   for (size_t k = 0; k < 4; ++k)
     for (Num ox = 0; ox <= furthestX; ox += 4)
       for (Num oy = -4; oy <= furthest; oy += 4) {
-        if (std::hypot(kAxisClearance + ox, kAxisClearance + oy) > std::min(f.unit, height)) continue;
+        if (std::hypot(kAxisClearance + ox, kAxisClearance + oy) > std::min(f.Plane().unit, height)) continue;
         const Num fx = quadrants[k].x == 0 ? sx : -sx, fy = quadrants[k].y == 0 ? sy : -sy;
         out.push_back({{d.x + quadrants[k].x + fx * ox, d.y + quadrants[k].y + fy * oy},
                        w.perPlaceLater * static_cast<Num>(k) + w.perUnitAway * (std::fabs(ox) + std::fabs(oy))});
@@ -112,9 +112,9 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
   auto in = [&](ScreenPoint p, Num r) {
     return p.x > box.x0 - r && p.x < box.x1 + r && p.y > box.y0 - r && p.y < box.y1 + r;
   };
-  auto kind = [&](int part) { return part >= 0 ? f.parts[static_cast<size_t>(part)] : PartKind::kCurve; };
+  auto kind = [&](int part) { return part >= 0 ? f.Plane().parts[static_cast<size_t>(part)] : PartKind::kCurve; };
   std::vector<const FigureStroke*> near;
-  for (const FigureStroke& s : f.strokes) {
+  for (const FigureStroke& s : f.Plane().strokes) {
     if (s.part == kAxesPart || s.part == kEdgesPart || !Overlap(s.reach, box)) continue;
     const bool along = s.points.size() == 2 && std::all_of(s.points.begin(), s.points.end(), [&](ScreenPoint p) {
                          return std::fabs((xAxis ? p.x : p.y) - tick) < 2;
@@ -138,11 +138,11 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
     }
   }
   // A parabola's vertex.
-  for (size_t c = 0; c < f.parts.size(); ++c) {
+  for (size_t c = 0; c < f.Plane().parts.size(); ++c) {
     const GraphSetup* g = f.Curve(static_cast<int>(c));
     if (!g || g->form != GraphForm::kSquare) continue;
-    if (g->xFrom.value_or(f.xFrom) > 0 || g->xTo.value_or(f.xTo) < 0) continue;
-    if (in({f.originX, f.originY}, 0)) return true;
+    if (g->xFrom.value_or(f.Plane().xFrom) > 0 || g->xTo.value_or(f.Plane().xTo) < 0) continue;
+    if (in({f.Plane().originX, f.Plane().originY}, 0)) return true;
   }
   // Two curves or lines crossing.
   using Segment = std::pair<ScreenPoint, ScreenPoint>;
@@ -174,9 +174,9 @@ bool Inside(const InkBox& b, const InkBox& area) {
 
 InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& inkOrEmpty) {
   InkBox g = Grown(cells, kLabelMargin);
-  if (!f.drawn) return g;
+  if (!f.Plane().drawn) return g;
   const InkBox& ink = inkOrEmpty.Empty() ? cells : inkOrEmpty;
-  const Num x8 = f.originX, r = f.originY;
+  const Num x8 = f.Plane().originX, r = f.Plane().originY;
   const bool left = ink.x0 + ink.x1 < 2 * x8, above = ink.y0 + ink.y1 < 2 * r;
   auto clear = [](Num& lo, Num& hi, Num middle, Num width, bool before) {
     const Num end = GroundEndBefore(middle, width), start = GroundStartAfter(middle, width);
@@ -184,12 +184,12 @@ InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& inkOrEmpty) 
     if (before) hi = std::min(hi, end);
     else lo = std::max(lo, start);
   };
-  if (g.y1 > f.top && g.y0 < f.bottom) clear(g.x0, g.x1, x8, kAxisWidth, left);
-  if (g.x1 > f.left && g.x0 < f.right) clear(g.y0, g.y1, r, kAxisWidth, above);
+  if (g.y1 > f.Plane().top && g.y0 < f.Plane().bottom) clear(g.x0, g.x1, x8, kAxisWidth, left);
+  if (g.x1 > f.Plane().left && g.x0 < f.Plane().right) clear(g.y0, g.y1, r, kAxisWidth, above);
   // So does one that would reach over an edge of the plane, up to its line
   // (a unit wide, just before the edge): from inside, or from outside where
   // its ink stands clear of the ends of the grid lines there.
-  if (f.grid) {
+  if (f.Plane().grid) {
     constexpr Num kClearOfEnds = 5;  // (a heavy grid line ends 1.5 beyond the edge)
     auto clip = [&](Num& lo, Num& hi, Num inkLo, Num inkHi, Num edge, bool insideHigh) {
       const Num end = GroundEndBefore(edge - 0.5f, 1), start = GroundStartAfter(edge - 0.5f, 1);
@@ -197,13 +197,13 @@ InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& inkOrEmpty) 
       if (inkHi <= edge - 1 - (insideHigh ? kClearOfEnds : 0)) hi = std::min(hi, end);
       else if (inkLo >= edge + (insideHigh ? 0 : kClearOfEnds)) lo = std::max(lo, start);
     };
-    if (g.x1 > f.left && g.x0 < f.right) {
-      clip(g.y0, g.y1, ink.y0, ink.y1, f.top, true);
-      clip(g.y0, g.y1, ink.y0, ink.y1, f.bottom, false);
+    if (g.x1 > f.Plane().left && g.x0 < f.Plane().right) {
+      clip(g.y0, g.y1, ink.y0, ink.y1, f.Plane().top, true);
+      clip(g.y0, g.y1, ink.y0, ink.y1, f.Plane().bottom, false);
     }
-    if (g.y1 > f.top && g.y0 < f.bottom) {
-      clip(g.x0, g.x1, ink.x0, ink.x1, f.left, true);
-      clip(g.x0, g.x1, ink.x0, ink.x1, f.right, false);
+    if (g.y1 > f.Plane().top && g.y0 < f.Plane().bottom) {
+      clip(g.x0, g.x1, ink.x0, ink.x1, f.Plane().left, true);
+      clip(g.x0, g.x1, ink.x0, ink.x1, f.Plane().right, false);
     }
   }
   return g;
@@ -247,17 +247,17 @@ class Judge {
     // cells).
     apart_ = std::max(Num(0), 0.6f * height_ - 2 * kLabelMargin - 6);
     ownSide_ = Side(q.cells);
-    owned_ = q.own >= 0 && q.own < static_cast<int>(f.parts.size());
+    owned_ = q.own >= 0 && q.own < static_cast<int>(f.Plane().parts.size());
     // What of the figure comes near any of the places, and the parts of the
     // same kind as its own, looked at once rather than at every place.
     const Num around = std::max(2 * kLabelMargin, height_);  // (a point beside a number across its axis)
     InkBox region = Grown(q.cells, around);
     for (const Candidate& p : places)
       region = region.Joined(Grown(Moved(q.cells, p.offset.x, p.offset.y), around));
-    for (const FigureStroke& s : f.strokes) {
+    for (const FigureStroke& s : f.Plane().strokes) {
       if (Overlap(s.reach, region)) nearby_.push_back(&s);
       if (owned_ && s.part >= 0 &&
-          f.parts[static_cast<size_t>(s.part)] == f.parts[static_cast<size_t>(q.own)])
+          f.Plane().parts[static_cast<size_t>(s.part)] == f.Plane().parts[static_cast<size_t>(q.own)])
         kin_.push_back(&s);
     }
   }
@@ -279,15 +279,15 @@ class Judge {
     const InkBox at = Moved(q_.cells, p.offset.x, p.offset.y);
     const InkBox atInk = q_.ink.Empty() ? at : Moved(q_.ink, p.offset.x, p.offset.y);
     const InkBox g = v.ground = GroundAt(f_, at, atInk);
-    if (!f_.area.Empty() && !Inside(at, f_.area)) broken.Add(Rule::kOutsideArea);
-    if (std::any_of(f_.prompts.begin(), f_.prompts.end(), [&](const InkBox& band) { return Overlap(band, at); }))
+    if (!f_.Screen().area.Empty() && !Inside(at, f_.Screen().area)) broken.Add(Rule::kOutsideArea);
+    if (std::any_of(f_.Prompts().begin(), f_.Prompts().end(), [&](const InkBox& band) { return Overlap(band, at); }))
       broken.Add(Rule::kInPromptBand);
-    if (q_.kind == LabelKind::kFigure && f_.drawn && Side(at) != ownSide_) cost += w_.acrossAxis;
+    if (q_.kind == LabelKind::kFigure && f_.Plane().drawn && Side(at) != ownSide_) cost += w_.acrossAxis;
     // An axis number across its axis beside a point of the figure would read
     // as the point's label.
     if (p.across)
       for (const FigureStroke* s : nearby_)
-        if (s->part >= 0 && f_.parts[static_cast<size_t>(s->part)] == PartKind::kPoint &&
+        if (s->part >= 0 && f_.Plane().parts[static_cast<size_t>(s->part)] == PartKind::kPoint &&
             Overlap(s->reach, Grown(atInk, height_))) {
           broken.Add(Rule::kBesidePoint);
           break;
@@ -299,8 +299,8 @@ class Judge {
       return Overlap(o, {g.x0 - apart_, g.y0, g.x1 + apart_, g.y1}) &&
              std::min(c.y1, at.y1) - std::max(c.y0, at.y0) >= std::min(c.y1 - c.y0, height_) / 2;
     };
-    for (size_t k = 0; k < f_.grounds.size(); ++k) {
-      const InkBox& o = f_.grounds[k];
+    for (size_t k = 0; k < f_.Plane().grounds.size(); ++k) {
+      const InkBox& o = f_.Plane().grounds[k];
       const bool mate = std::find(q_.band.begin(), q_.band.end(), k) != q_.band.end();
       const InkBox other = mate ? Grown(o, -kLabelMargin) : o, mine = mate ? at : g;
       // Nearer to another label along its row than a space reads as one
@@ -313,7 +313,7 @@ class Judge {
         else broken.Add(Rule::kCrowded);
       }
     }
-    for (const InkBox& t : f_.texts)
+    for (const InkBox& t : f_.Screen().texts)
       if (Overlap(t, g)) broken.Add(Rule::kOverText);
     if (broken.Count() > fewest || (broken.Count() == fewest && cost >= least)) return v;
     // What is drawn, or will be: through its text, under its ground (more
@@ -344,8 +344,8 @@ class Judge {
       // Nearer to its own part than to any other of its kind.
       const int own = q_.own;
       const Num mine = Distance(at, own, 1e9f);
-      for (int c = 0; c < static_cast<int>(f_.parts.size()); ++c)
-        if (c != own && f_.parts[c] == f_.parts[own] && Distance(at, c, mine) < mine) {
+      for (int c = 0; c < static_cast<int>(f_.Plane().parts.size()); ++c)
+        if (c != own && f_.Plane().parts[c] == f_.Plane().parts[own] && Distance(at, c, mine) < mine) {
           broken.Add(Rule::kNearerOther);
           break;
         }
@@ -356,7 +356,7 @@ class Judge {
 
  private:
   std::pair<bool, bool> Side(const InkBox& b) const {
-    return std::pair(b.x0 + b.x1 < 2 * f_.originX, b.y0 + b.y1 < 2 * f_.originY);
+    return std::pair(b.x0 + b.x1 < 2 * f_.Plane().originX, b.y0 + b.y1 < 2 * f_.Plane().originY);
   }
   Num Distance(const InkBox& box, int part, Num within) const {
     Num d = within;
@@ -444,7 +444,7 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
     return p;
   const bool xAxis = q.kind == LabelKind::kXNumber;
   const Num middle = xAxis ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
-  const Num outward = middle > 2 * (xAxis ? f.originY : f.originX) ? 1 : -1;
+  const Num outward = middle > 2 * (xAxis ? f.Plane().originY : f.Plane().originX) ? 1 : -1;
   for (Num out = 2; out <= q.further; out += 2) {
     LabelQuery there = q;
     there.cells = xAxis ? Moved(q.cells, 0, outward * out) : Moved(q.cells, outward * out, 0);
@@ -464,7 +464,7 @@ Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset) {
   // other side of it than its own place's.)
   if (q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber) {
     const bool x = q.kind == LabelKind::kXNumber;
-    const Num axis = x ? f.originY : f.originX;
+    const Num axis = x ? f.Plane().originY : f.Plane().originX;
     const Num own = x ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
     const Num there = own + 2 * (x ? offset.y : offset.x);
     c.across = (own < 2 * axis) != (there < 2 * axis);

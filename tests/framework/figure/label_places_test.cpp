@@ -10,13 +10,14 @@ namespace lessons {
 namespace {
 
 // A plane with its origin at (500, 300), 40 a unit, x and y from -5 to 5,
-// its axes and (with a grid) its edges; the screen's area 1320 by 1300.
-Figure PlaneFigure(bool grid = false) {
+// its axes and (with a grid) its edges; the screen's area 1320 by 1300 (or `area`).
+Figure PlaneFigure(bool grid = false, InkBox area = {0, 0, 1320, 1300}) {
   Figure f;
-  f.drawn = true, f.grid = grid;
-  f.originX = 500, f.originY = 300, f.unit = 40;
-  f.left = 300, f.top = 100, f.right = 700, f.bottom = 500;
-  f.area = {0, 0, 1320, 1300};
+  f.WipedScreen(area);
+  FigurePlane plane;
+  plane.originX = 500, plane.originY = 300, plane.unit = 40, plane.grid = grid;
+  plane.left = 300, plane.top = 100, plane.right = 700, plane.bottom = 500;
+  f.Begin(plane);
   f.Carry({{500, 100}, {500, 500}}, 2, kAxesPart, true);
   f.Carry({{300, 300}, {700, 300}}, 2, kAxesPart, true);
   if (grid)
@@ -53,15 +54,15 @@ const RuleRow kRuleRows[] = {
     // Its ground's box clear of the line's ink, but the pixels it paints
     // reach over its edge.
     {Rule::kOverDrawn, [](Figure& f, LabelQuery&) { Line(f, {560, 143.6f}, {640, 143.6f}); }},
-    {Rule::kOverLabel, [](Figure& f, LabelQuery&) { f.grounds.push_back({590, 150, 640, 180}); }},
-    {Rule::kCrowded, [](Figure& f, LabelQuery&) { f.grounds.push_back({635, 146, 680, 180}); },
+    {Rule::kOverLabel, [](Figure& f, LabelQuery&) { f.AddGround({590, 150, 640, 180}); }},
+    {Rule::kCrowded, [](Figure& f, LabelQuery&) { f.AddGround({635, 146, 680, 180}); },
      [](const LabelPlace& p) { return Moves(p) && p.offset.x < 0; }},
-    {Rule::kOverText, [](Figure& f, LabelQuery&) { f.texts.push_back({560, 100, 700, 150}); }},
-    {Rule::kOutsideArea, [](Figure& f, LabelQuery&) { f.area = {0, 0, 620, 1300}; },
+    {Rule::kOverText, [](Figure& f, LabelQuery&) { f.AddText({560, 100, 700, 150}); }},
+    {Rule::kOutsideArea, [](Figure& f, LabelQuery&) { f = PlaneFigure(false, {0, 0, 620, 1300}); },
      [](const LabelPlace& p) { return Moves(p) && p.offset.x <= -10; }},
     {Rule::kInPromptBand,
      [](Figure& f, LabelQuery& q) {
-       f.prompts = {{0, 657, 992, 720}};
+       f.SetPrompts({{0, 657, 992, 720}});
        q.cells = Cells(600, 650);
      },
      [](const LabelPlace& p) { return Moves(p) && p.offset.y <= -19; }},
@@ -111,7 +112,7 @@ struct Row {
 const Row kRows[] = {
     {"a clear place is kept", [](Figure&, LabelQuery&) {}, Stays},
     {"no clear place within reach: the one that breaks least",
-     [](Figure& f, LabelQuery&) { f.texts.push_back({400, 40, 800, 280}); },
+     [](Figure& f, LabelQuery&) { f.AddText({400, 40, 800, 280}); },
      [](const LabelPlace& p) { return p.broken == Rules{Rule::kOverText}; }},
     // Costs: what is still clear is chosen by them.
     {"its margin under a line drawn later: a little away",
@@ -119,8 +120,7 @@ const Row kRows[] = {
      [](const LabelPlace& p) { return Moves(p) && p.offset.y <= -3 && p.offset.y >= -12; }},
     {"nearer a number of its own band along its row than a space: a little away",
      [](Figure& f, LabelQuery& q) {
-       f.grounds.push_back({635, 146, 680, 180});
-       q.band = {f.grounds.size() - 1};
+       q.band = {f.AddGround({635, 146, 680, 180})};
      },
      [](const LabelPlace& p) { return Moves(p) && p.offset.x < 0 && p.offset.x > -12; }},
     {"just inside the plane's edge: away, for the widest margin",
@@ -135,7 +135,7 @@ const Row kRows[] = {
     {"across an axis from its own place costs more than moving further on its side",
      [](Figure& f, LabelQuery& q) {
        q.cells = Cells(505, 150);
-       f.texts.push_back({503, 100, 700, 190});
+       f.AddText({503, 100, 700, 190});
      },
      [](const LabelPlace& p) { return Moves(p) && p.offset.y >= 44 && p.offset.x > -5; }},
 };
@@ -217,8 +217,8 @@ TEST(LabelPlaces, OriginAndLettersTakeTheirFirstClearPlace) {
   const LabelPlace p = PlaceLabel(f, {LabelKind::kOrigin, zero});
   EXPECT_TRUE(p.Clear()) << p.broken.Names();
   EXPECT_TRUE(p.offset.y < 0 || p.offset.x > 0) << p.offset.x << ", " << p.offset.y;
-  EXPECT_LE(std::fabs(p.offset.x), 2 * f.unit);
-  EXPECT_LE(std::fabs(p.offset.y), 2 * f.unit);
+  EXPECT_LE(std::fabs(p.offset.x), 2 * f.Plane().unit);
+  EXPECT_LE(std::fabs(p.offset.y), 2 * f.Plane().unit);
 
   LabelQuery letter{LabelKind::kLetter, Cells(660, 250), kLoosePart, {{0, 0}, {50, 30}, {0, 60}}};
   Line(f, {650, 260}, {700, 260}, false);
