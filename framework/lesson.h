@@ -251,7 +251,7 @@ class Lesson {
   LabelPlace PlaceAndRecord(const LabelQuery& q, Standing ifBroken);
   // The origin's "0" with these cells and ink at its own place: where it
   // stands, recorded as the plane's "0" (in place of one placed before).
-  LabelPlace PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom = 0);
+  LabelPlace PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom = 0, Num yNumbersFrom = 0);
   // The "0" with these cells and ink at that place, unless it was left out:
   // its ground kept as the figure's originGround, wiped and the "0" drawn
   // moved by the place's offset (no `draw`: only kept, for a routine that

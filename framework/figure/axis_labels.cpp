@@ -39,10 +39,10 @@ void Lesson::DrawDecimalAxisLabels() {
     rt.SetFontSize(0, size);
     const DecimalRuns number = SetDecimal(rt, text, CInt(point), a, b);
     Drawn d{number.Ink(rt, x, y, a, b), number.Cells(rt, x, y, a, b), {}};
-    d.label = {d.cells, d.ink, [=, this](Num dx, Num dy) {
+    d.label = {d.cells, d.ink, [=, this, colour = CInt(YMOTO)](Num dx, Num dy) {
                  rt.SetFontSize(0, size);
                  rt.SetFontBold(0, static_cast<int>(bold));
-                 number.Draw(rt, x + dx, y + dy, a, b, CInt(YMOTO));
+                 number.Draw(rt, x + dx, y + dy, a, b, colour);
                  rt.SetFontSize(0, NAGASA);
                  rt.SetFontBold(0, 0);
                }};
@@ -113,7 +113,22 @@ void Lesson::DrawDecimalAxisLabels() {
   };
   int wide = 16;
   while (wide > 8 && !fits(wide)) --wide;
-  if (zeroIndex >= 0 && !zeroPending && !(zeroBeside && wide < 16)) {
+  // How far from the x axis the y axis's nearest number starts: the "0"
+  // keeps short of it (placed again where the plane's place reaches it).
+  NormaliseLabelStep(BB2);
+  Num yNumbersFrom = 0;
+  CountedLoop(XI0, B4, X, 1, [&](Num k) {
+    if (!LabelledIndex(k, BB2)) return;
+    const Num from = NO * std::fabs(k) - NAGASA / 2;
+    if (from > 0 && (yNumbersFrom == 0 || from < yNumbersFrom)) yNumbersFrom = from;
+  });
+  bool zeroInColumn = false;  // it went further up or down than its corner, into their column
+  for (const LabelRecord& r : figure.Plane().labels)
+    if (r.kind == LabelKind::kOrigin && zeroIndex >= 0 && yNumbersFrom > 0) {
+      const Num reach = std::max(r.cells.y1 - R, R - r.cells.y0), corner = kAxisClearance + r.cells.y1 - r.cells.y0;
+      zeroInColumn = reach > corner + 1 && reach > yNumbersFrom - kLabelMargin;
+    }
+  if (zeroIndex >= 0 && !zeroPending && !(zeroBeside && wide < 16) && !zeroInColumn) {
     if (zeroBeside) {  // the plane's, drawn already
       figure.SetOriginGround(static_cast<int>(figure.AddGround(zeroAt)));
     }
@@ -123,8 +138,9 @@ void Lesson::DrawDecimalAxisLabels() {
     if (!zeroPending) WipeExactly(rt, zeroAt.x0, zeroAt.y0, zeroAt.x1, zeroAt.y1);
     const Drawn z = zero(zeroBeside ? wide : 16).first;
     LabelPlace p;
-    if (zeroBeside && wide < 16) {
-      p = PlaceOrigin(z.cells, z.ink);
+    if ((zeroBeside && wide < 16) || zeroInColumn) {
+      if (zeroInColumn && !zeroBeside) figure.DropGround(static_cast<size_t>(zeroIndex));
+      p = PlaceOrigin(z.cells, z.ink, 0, yNumbersFrom);
     } else {
       for (const LabelRecord& r : figure.Plane().labels)
         if (r.kind == LabelKind::kOrigin) p.offset = {r.cells.x0 - z.cells.x0, r.cells.y0 - z.cells.y0};

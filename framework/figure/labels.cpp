@@ -47,9 +47,10 @@ bool LeftOut(const LabelPlace& p) {
 }
 }  // namespace
 
-LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom) {
+LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom, Num yNumbersFrom) {
   LabelQuery q{LabelKind::kOrigin, cells, kLoosePart, {}, {}, ink};
   q.xNumbersFrom = xNumbersFrom;
+  q.yNumbersFrom = yNumbersFrom;
   figure.DropLabels(LabelKind::kOrigin);
   const LabelPlace p = PlaceLabel(figure, q);
   figure.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,

@@ -60,7 +60,10 @@ void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   // Its nearer corner within its own height of the origin: never a row or
   // a column away, where it would read as a number of an axis.
   const Num height = q.cells.y1 - q.cells.y0;
-  const Num furthest = std::max(Num(0), std::min(f.Plane().unit, height) - kAxisClearance);
+  Num furthest = std::max(Num(0), std::min(f.Plane().unit, height) - kAxisClearance);
+  // (Up or down no nearer to the y axis's first number than a margin.)
+  const Num furthestY =
+      q.yNumbersFrom > 0 ? std::min(furthest, q.yNumbersFrom - kLabelMargin - height - kAxisClearance) : furthest;
   // Along the x axis no nearer to its first number than three labels' height.
   const Num furthestX =
       std::clamp(q.xNumbersFrom - 3 * (q.cells.y1 - q.cells.y0), Num(0), furthest);
@@ -69,7 +72,7 @@ void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   // below or above the axis too low for the "0" and its margin.)
   for (size_t k = 0; k < 4; ++k)
     for (Num ox = 0; ox <= furthestX; ox += 4)
-      for (Num oy = -4; oy <= furthest; oy += 4) {
+      for (Num oy = -4; oy <= std::max(Num(0), furthestY); oy += 4) {
         if (std::hypot(kAxisClearance + ox, kAxisClearance + oy) > std::min(f.Plane().unit, height)) continue;
         const Num fx = quadrants[k].x == 0 ? sx : -sx, fy = quadrants[k].y == 0 ? sy : -sy;
         out.push_back({{d.x + quadrants[k].x + fx * ox, d.y + quadrants[k].y + fy * oy},
@@ -417,8 +420,10 @@ LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w
   // No clear place: on its tick over what crosses it, on a halo no nearer
   // than its margin to a mark; at its own place (the first of its places),
   // or where that breaks a rule a halo keeps, the first of the others that
-  // breaks none (else its own place still).
-  LabelPlace first;
+  // breaks none; where every place breaks one, the one that breaks fewest,
+  // a mark under its halo counting twice (the halo would hide it).
+  LabelPlace fewestHalo;
+  int leastWeight = 2 * kRuleCount + 2;
   for (const Candidate& p : places) {
     const Judge::Verdict v = judge.At(p);
     LabelPlace halo{p.offset, v.ground, {}, true};
@@ -429,9 +434,10 @@ LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w
     if (MarkIn(f, q, Grown(Moved(q.cells, p.offset.x, p.offset.y), kLabelMargin)))
       halo.broken.Add(Rule::kHaloOverMark);
     if (halo.Clear()) return halo;
-    if (&p == &places.front()) first = halo;
+    const int weight = halo.broken.Count() + halo.broken.Has(Rule::kHaloOverMark);
+    if (weight < leastWeight) fewestHalo = halo, leastWeight = weight;
   }
-  return first;
+  return fewestHalo;
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ struct LabelQuery {
   // none is known); the "0" moves out along the axis no nearer to it than
   // three labels' height.
   Num xNumbersFrom = 0;
+  // kOrigin: how far from the x axis the y axis's nearest number's cells
+  // start (0: none is known); the "0" keeps a margin short of them.
+  Num yNumbersFrom = 0;
   // kXNumber, kYNumber: how much further out its cells may start where none
   // of its places is clear (0: none; a value the lesson marks on an axis).
   // From each start, 2 units further out than the last, its places are
