@@ -103,6 +103,8 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
     if (k == 0 || N == -1) text.clear();
     return text;
   };
+  // The numbers in the axes' colour (each keeps the colour it is made in).
+  YMOTO = 0;
   std::vector<AxisLabel> xLabels, yLabels;
   if (SIZE != 0) {
     // Thin lines half a unit before every index.

@@ -444,14 +444,20 @@ LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w
 
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
   LabelPlace p = PlaceFrom(f, q, w);
-  // (A place on a halo only where no start further out has a clear one.)
-  if (q.further <= 0 || (p.Clear() && !p.onHalo) ||
-      (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
+  // (A place on a halo only where no start further out has a clear one: out
+  // to `further` for a value the lesson marks; for a y number whose halo
+  // breaks a rule, out along its tick line to three grid units, where it
+  // still reads as its row's. An x number further down or up would read as
+  // a y number.)
+  if ((p.Clear() && !p.onHalo) || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
     return p;
+  const Num reach = q.further > 0                             ? q.further
+                    : p.Clear() || q.kind == LabelKind::kXNumber ? 0
+                                                                 : 3 * f.Plane().unit;
   const bool xAxis = q.kind == LabelKind::kXNumber;
   const Num middle = xAxis ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
   const Num outward = middle > 2 * (xAxis ? f.Plane().originY : f.Plane().originX) ? 1 : -1;
-  for (Num out = 2; out <= q.further; out += 2) {
+  for (Num out = 2; out <= reach; out += 2) {
     LabelQuery there = q;
     there.cells = xAxis ? Moved(q.cells, 0, outward * out) : Moved(q.cells, outward * out, 0);
     if (!q.ink.Empty()) there.ink = xAxis ? Moved(q.ink, 0, outward * out) : Moved(q.ink, outward * out, 0);

@@ -207,6 +207,20 @@ TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
   }
 }
 
+// A y number whose every halo on its tick would come near a dot goes out
+// along its tick line, past the dot, to a clear place within three units.
+TEST(LabelPlaces, AYNumberBesideDotsOnBothSidesGoesOutAlongItsTickLine) {
+  Figure f = PlaneFigure();
+  for (ScreenPoint dot : {ScreenPoint{482, 260}, ScreenPoint{518, 260}})
+    f.Carry({dot}, 5, f.NewPart(PartKind::kPoint), false);
+  const LabelPlace p = PlaceLabel(f, {LabelKind::kYNumber, {474, 247, 490, 273}});
+  EXPECT_TRUE(p.Clear()) << p.broken.Names();
+  EXPECT_FALSE(p.onHalo);
+  EXPECT_EQ(p.offset.y, 0);
+  EXPECT_LE(490 + p.offset.x, 477);  // its cells left of the dot
+  EXPECT_GE(p.offset.x, -3 * 40);
+}
+
 // The "0" in the first clear one of the four cells around the origin; a
 // letter at the first clear one of its places.
 TEST(LabelPlaces, OriginAndLettersTakeTheirFirstClearPlace) {

@@ -56,6 +56,7 @@ TEST(CoordinatePlane, PlainPlaneLeavesItsFrameAndDrawsGridNumbersAndLetters) {
   auto& L = b.L;
   b.rt.SetDrawWidth(0, 2);
   SetSixPlane(L);
+  L.YMOTO = 3;  // the caller's colour: the plane's numbers keep the axes'
   L.DrawCoordinatePlane();
 
   EXPECT_EQ(L.X8, 704);
@@ -115,6 +116,7 @@ TEST(CoordinatePlane, PlainPlaneLeavesItsFrameAndDrawsGridNumbersAndLetters) {
       return t.text == p.text && t.x >= p.x0 && t.x <= p.x1 && t.y >= p.y0 && t.y <= p.y1;
     })) << p.text << " near (" << p.x0 << ", " << p.y0 << ")";
   EXPECT_EQ(FindText(texts, "-5")->size, 30);
+  for (const TextCall& t : texts) EXPECT_EQ(t.colour, 0) << t.text;
   EXPECT_EQ(FindText(texts, "x")->face, "Times New Roman");
   EXPECT_EQ(FindText(texts, "x")->size, 24);
 }
