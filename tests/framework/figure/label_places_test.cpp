@@ -180,6 +180,8 @@ TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
        LabelKind::kXNumber, {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, 3, kHalo},
       {"x number on a halo keeps clear of a line's end below: above", LabelKind::kXNumber, {572, 304, 588, 330},
        {alongTick[0], {{560, 340}, {578, 318}}}, 0, NAN, kHalo},
+      {"x number on a halo keeps clear of two lines crossing below: above", LabelKind::kXNumber,
+       {572, 304, 588, 330}, {alongTick[0], {{560, 305}, {600, 330}}, {{560, 330}, {600, 305}}}, 0, NAN, kHalo},
       {"x number with dots on both sides of its tick: its own place, breaking kHaloOverMark",
        LabelKind::kXNumber, {572, 304, 588, 330},
        {alongTick[0], {{580, 318}, {580, 318}}, {{580, 282}, {580, 282}}}, 0, 3, kHaloOverMark},
