@@ -84,8 +84,10 @@ class Lesson {
 
   // ---- figures: planes, graphs, points, arrows ----
   // (xNumbersFrom: how far from the origin the x axis's first number
-  // stands, for the place of the "0"; 0: not known.)
-  void DrawCoordinatePlane(Num xNumbersFrom = 0);
+  // stands, for the place of the "0"; 0: not known. zeroLater: the "0"'s
+  // place is kept, and DrawDecimalAxisLabels draws it.)
+  void DrawCoordinatePlane(Num xNumbersFrom = 0, bool zeroLater = false);
+  bool zeroPending = false;  // the plane kept the "0"'s place for DrawDecimalAxisLabels
   void DrawDecimalAxisLabels();
   void FormatDecimalLabel();
   void PlotLabelledPoint();
@@ -206,6 +208,8 @@ class Lesson {
   // The figure on the screen (figure.h): its mapping, what it carries and
   // the grounds of its labels; cleared when the screen is wiped.
   Figure figure;
+  // How to draw each label on a halo of the figure (its index in figure.halos).
+  std::vector<std::function<void()>> haloDraws;
   // A label's white ground: its cells and a margin, kept off the plane's
   // axes (LabelGroundBox), drawn right before the label.
   InkBox LabelGroundBox(InkBox cells, InkBox ink = {}) const;
@@ -247,12 +251,26 @@ class Lesson {
   LabelPlace PlaceAndRecord(const LabelQuery& q, Standing ifBroken);
   // The origin's "0" with these cells and ink at its own place: where it
   // stands, recorded as the plane's "0" (in place of one placed before).
-  LabelPlace PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom = 0);
+  LabelPlace PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom = 0, Num yNumbersFrom = 0);
+  // The "0" with these cells and ink at that place, unless it was left out:
+  // its ground kept as the figure's originGround, wiped and the "0" drawn
+  // moved by the place's offset (no `draw`: only kept, for a routine that
+  // draws it later).
+  void OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& ink,
+                const std::function<void(Num, Num)>& draw);
   // A number of an axis at (x, y) in the font in force, for PlaceAxisLabels.
   AxisLabel AxisText(Num x, Num y, const std::string& text, int a, int b);
   // Draws the numbers of one axis, each on its tick, on grounds joined into
-  // bands; a number that has no place there is left out.
-  void PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const InkBox& beside = {});
+  // bands (the x axis's with the "0"'s); a number that has no clear place
+  // there stands at its own place on a halo.
+  void PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis);
+  // Draws a label of the figure on a halo, and keeps it to draw again over
+  // what the figure later draws through its cells.
+  void DrawOnHalo(const InkBox& cells, std::function<void()> draw);
+  // The labels on halos that these strokes, just drawn, pass through are
+  // drawn again over them.
+  void HalosOver(const std::vector<const FigureStroke*>& drawn);
+  void HalosOver(const std::vector<ScreenPoint>& points, Num half);
   // A line drawn now in screen units: the figure carries it (told as not
   // declared when its plane declared parts), unless it is a stroke of the
   // arrow being drawn.

@@ -62,7 +62,7 @@ void Palisteo::NearOriginScreen() {
       axis.push_back(AxisText(xAxis ? PlaneX(tenths) - cells.x1 / 2 : X8 - cells.x1 - kAxisClearance,
                               xAxis ? R : PlaneY(tenths) - cells.y1 / 2, text, 3, 3));
     }
-    if (xAxis) PlaceAxisLabels(axis, xAxis, OriginLabelGround());
+    if (xAxis) PlaceAxisLabels(axis, xAxis);
     else
       for (const AxisLabel& l : axis) OnHalo([&] { l.draw(0, 0); });
   };

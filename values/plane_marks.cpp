@@ -1,5 +1,7 @@
 // What Quendral's screens mark on a plane: the values of the guides drawn
 // from a point to the axes.
+#include <string>
+
 #include "values/quendral.h"
 
 namespace lessons {
@@ -26,6 +28,18 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   q.further = 2 * kNumberReach;
   const LabelPlace p = PlaceLabel(figure, q);
   if (!p.Clear()) return false;
+  if (p.onHalo) {
+    // Drawn again over what the figure later draws through it, as it is now.
+    DrawOnHalo(Moved(c, dx + p.offset.x, dy + p.offset.y),
+               [this, x = DSM1 + dx + p.offset.x, y = DSM2 + dy + p.offset.y, text = KKAI_s, colour = YMOTO] {
+                 const Num x0 = DSM1, y0 = DSM2, colour0 = YMOTO;
+                 const std::string text0 = KKAI_s;
+                 DSM1 = x, DSM2 = y, YMOTO = colour, KKAI_s = text;
+                 PrintMathText();
+                 DSM1 = x0, DSM2 = y0, YMOTO = colour0, KKAI_s = text0;
+               });
+    return true;
+  }
   DSM1 += dx + p.offset.x;
   DSM2 += dy + p.offset.y;
   OnGround([&] { PrintMathText(); });

@@ -32,6 +32,7 @@ void PlaceRiseLabel(Lesson& L) {
 void Lesson::FigureLine(Num x1, Num y1, Num x2, Num y2, int colour) {
   PlainLine(rt, x1, y1, x2, y2, colour);
   ScreenLine(x1, y1, x2, y2, static_cast<Num>(rt.GetDrawWidth(0)));
+  HalosOver({{x1, y1}, {x2, y2}}, static_cast<Num>(rt.GetDrawWidth(0)) / 2);
 }
 
 void Lesson::DrawArrowStrokes(Num tx, Num ty, Num hx, Num hy) {
@@ -94,6 +95,7 @@ int Lesson::Declare(const PathOnScreen& path) { return figure.DeclareOnScreen(pa
 void Lesson::Line(const LineOnPlane& l, int colour) {
   const ScopedPenWidth pen(rt, static_cast<int>(l.width));
   PlainLine(rt, PlaneX(l.x1), PlaneY(l.y1), PlaneX(l.x2), PlaneY(l.y2), colour);
+  HalosOver({{PlaneX(l.x1), PlaneY(l.y1)}, {PlaneX(l.x2), PlaneY(l.y2)}}, l.width / 2);
   if (!figure.Plane().drawn) return;
   figure.Drawn(figure.Take(l));
 }

@@ -39,10 +39,10 @@ void Lesson::DrawDecimalAxisLabels() {
     rt.SetFontSize(0, size);
     const DecimalRuns number = SetDecimal(rt, text, CInt(point), a, b);
     Drawn d{number.Ink(rt, x, y, a, b), number.Cells(rt, x, y, a, b), {}};
-    d.label = {d.cells, d.ink, [=, this](Num dx, Num dy) {
+    d.label = {d.cells, d.ink, [=, this, colour = CInt(YMOTO)](Num dx, Num dy) {
                  rt.SetFontSize(0, size);
                  rt.SetFontBold(0, static_cast<int>(bold));
-                 number.Draw(rt, x + dx, y + dy, a, b, CInt(YMOTO));
+                 number.Draw(rt, x + dx, y + dy, a, b, colour);
                  rt.SetFontSize(0, NAGASA);
                  rt.SetFontBold(0, 0);
                }};
@@ -76,14 +76,15 @@ void Lesson::DrawDecimalAxisLabels() {
     const InkBox cells = label(0, 0, l.text, l.point, wide).cells;
     return X8 + NO * l.k - (cells.x0 + cells.x1) / 2;
   };
-  // The "0" is narrowed with them when the plane put it below the x axis,
-  // among them, and placed again: where it would go at each width.
-  const InkBox zeroAt = OriginLabelGround();
-  const bool zeroBeside = !zeroAt.Empty() && zeroAt.y0 > R;
-  auto same = [&](const InkBox& o) {
-    return o.x0 == zeroAt.x0 && o.y0 == zeroAt.y0 && o.x1 == zeroAt.x1 && o.y1 == zeroAt.y1;
-  };
-  if (zeroBeside) figure.DropGrounds(same);
+  // The "0" (its place kept by the plane) is narrowed with them when the
+  // plane put it below the x axis, among them, and placed again: where it
+  // would go at each width.
+  const int zeroIndex = figure.Plane().originGround;
+  const InkBox zeroAt = zeroIndex >= 0 ? figure.Plane().grounds[static_cast<size_t>(zeroIndex)] : InkBox{};
+  const bool zeroBeside = zeroIndex >= 0 && zeroAt.y0 > R;
+  if (zeroBeside) {
+    figure.DropGround(static_cast<size_t>(zeroIndex));
+  }
   auto zero = [&](int wide) {
     rt.SetFontBold(0, -1);
     const Drawn z = label(X8 - NAGASA * wide / 16, R, "0", 0, wide);
@@ -112,22 +113,45 @@ void Lesson::DrawDecimalAxisLabels() {
   };
   int wide = 16;
   while (wide > 8 && !fits(wide)) --wide;
-  if (zeroBeside && wide == 16) {
-    figure.AddGround(zeroAt);
-  } else if (zeroBeside) {
-    // The plane's "0" wiped (its cell, short of the axes: what of it lies on
-    // the y axis is black on black) and placed again, as narrow as they.
-    WipeExactly(rt, zeroAt.x0, zeroAt.y0, zeroAt.x1, zeroAt.y1);
-    const Drawn z = zero(wide).first;
-    const LabelPlace p = PlaceOrigin(z.cells, z.ink);
-    if (p.Clear()) {
-      LabelGround(Moved(z.cells, p.offset.x, p.offset.y), Moved(z.ink, p.offset.x, p.offset.y));
-      z.label.draw(p.offset.x, p.offset.y);
+  // How far from the x axis the y axis's nearest number starts: the "0"
+  // keeps short of it (placed again where the plane's place reaches it).
+  NormaliseLabelStep(BB2);
+  Num yNumbersFrom = 0;
+  CountedLoop(XI0, B4, X, 1, [&](Num k) {
+    if (!LabelledIndex(k, BB2)) return;
+    const Num from = NO * std::fabs(k) - NAGASA / 2;
+    if (from > 0 && (yNumbersFrom == 0 || from < yNumbersFrom)) yNumbersFrom = from;
+  });
+  bool zeroInColumn = false;  // it went further up or down than its corner, into their column
+  for (const LabelRecord& r : figure.Plane().labels)
+    if (r.kind == LabelKind::kOrigin && zeroIndex >= 0 && yNumbersFrom > 0) {
+      const Num reach = std::max(r.cells.y1 - R, R - r.cells.y0), corner = kAxisClearance + r.cells.y1 - r.cells.y0;
+      zeroInColumn = reach > corner + 1 && reach > yNumbersFrom - kLabelMargin;
     }
+  if (zeroIndex >= 0 && !zeroPending && !(zeroBeside && wide < 16) && !zeroInColumn) {
+    if (zeroBeside) {  // the plane's, drawn already
+      figure.SetOriginGround(static_cast<int>(figure.AddGround(zeroAt)));
+    }
+  } else if (zeroIndex >= 0) {
+    // Drawn once, at the plane's place or (narrowed) placed again; the
+    // plane's wiped first where it drew one.
+    if (!zeroPending) WipeExactly(rt, zeroAt.x0, zeroAt.y0, zeroAt.x1, zeroAt.y1);
+    const Drawn z = zero(zeroBeside ? wide : 16).first;
+    LabelPlace p;
+    if ((zeroBeside && wide < 16) || zeroInColumn) {
+      if (zeroInColumn && !zeroBeside) figure.DropGround(static_cast<size_t>(zeroIndex));
+      p = PlaceOrigin(z.cells, z.ink, 0, yNumbersFrom);
+    } else {
+      for (const LabelRecord& r : figure.Plane().labels)
+        if (r.kind == LabelKind::kOrigin) p.offset = {r.cells.x0 - z.cells.x0, r.cells.y0 - z.cells.y0};
+      if (!zeroBeside) figure.DropGround(static_cast<size_t>(zeroIndex));
+    }
+    OriginAt(p, z.cells, z.ink, z.label.draw);
   }
+  zeroPending = false;
   std::vector<AxisLabel> xLabels;
   for (const Label& l : xs) xLabels.push_back(label(at(l, wide), R + 4, l.text, l.point, wide).label);
-  PlaceAxisLabels(xLabels, true, OriginLabelGround());
+  PlaceAxisLabels(xLabels, true);
   if (!xs.empty()) {
     H = xs.back().point;
     place(at(xs.back(), 16), R + 4);

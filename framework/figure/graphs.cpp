@@ -43,6 +43,7 @@ void Lesson::PlotLabelledPoint() {
   }
   FilledDot(rt, HOUKOU, N2, DOTRADIUS, CInt(TKAI2));
   if (taken) figure.Drawn(*taken);
+  HalosOver({{HOUKOU, N2}}, DOTRADIUS);
   PrintMathText();
   JYOU = 0;
   LABELDY = 0;
@@ -68,6 +69,12 @@ void Lesson::DrawFunctionGraph() {
     TraceCurveDots();
   } else {
     TraceCurveDots();
+  }
+  if (!figure.Plane().halos.empty()) {
+    std::vector<const FigureStroke*> traced;
+    for (const FigureStroke& k : figure.Plane().strokes)
+      if (k.part == drawing_.curve && k.part != kLoosePart) traced.push_back(&k);
+    HalosOver(traced);
   }
 
   // The label's top left corner on the last dot drawn, moved by the offsets.

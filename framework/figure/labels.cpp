@@ -35,16 +35,37 @@ void Lesson::GroundedText(Num x, Num y, const std::string& text, int a, int b, i
 LabelPlace Lesson::PlaceAndRecord(const LabelQuery& q, Standing ifBroken) {
   const LabelPlace p = PlaceLabel(figure, q);
   figure.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
-                   p.Clear() ? Standing::kClear : ifBroken});
+                           p.Clear() ? Standing::kClear : ifBroken});
   return p;
 }
 
-LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom) {
-  // (Left out where every place is crossed, as an axis number is.)
+namespace {
+// The "0" is left out only where what its best place breaks is a curve
+// through it: a curve then passes through all four corners of the origin.
+bool LeftOut(const LabelPlace& p) {
+  return !p.Clear() && p.broken.Count() == p.broken.Has(Rule::kCrossed) + p.broken.Has(Rule::kOverDrawn);
+}
+}  // namespace
+
+LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom, Num yNumbersFrom) {
   LabelQuery q{LabelKind::kOrigin, cells, kLoosePart, {}, {}, ink};
   q.xNumbersFrom = xNumbersFrom;
+  q.yNumbersFrom = yNumbersFrom;
   figure.DropLabels(LabelKind::kOrigin);
-  return PlaceAndRecord(q, Standing::kLeftOut);
+  const LabelPlace p = PlaceLabel(figure, q);
+  figure.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
+                           p.Clear() ? Standing::kClear : LeftOut(p) ? Standing::kLeftOut : Standing::kBreaking});
+  return p;
+}
+
+void Lesson::OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& ink,
+                      const std::function<void(Num, Num)>& draw) {
+  if (LeftOut(p)) return;
+  const InkBox g = GroundAt(figure, Moved(cells, p.offset.x, p.offset.y), Moved(ink, p.offset.x, p.offset.y));
+  figure.SetOriginGround(static_cast<int>(figure.AddGround(g)));
+  if (!draw) return;
+  WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
+  draw(p.offset.x, p.offset.y);
 }
 
 InkBox Lesson::OriginLabelGround() const {
@@ -86,6 +107,7 @@ void Lesson::BeginFigure() {
   plane.grid = SIZE != 0;
   plane.xFrom = XI2 * XSTEP, plane.xTo = B3 * XSTEP, plane.yFrom = B4 * GGX, plane.yTo = X * GGX;
   figure.Begin(plane);
+  haloDraws.clear();
   // Its axes, and its edges when it has a grid.
   auto own = [&](Num x1, Num y1, Num x2, Num y2, Num half, int part) {
     figure.Carry({{x1, y1}, {x2, y2}}, half, part, true);
@@ -102,53 +124,55 @@ void Lesson::BeginFigure() {
 
 Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a, int b) {
   const DecimalRuns number = SetDecimal(rt, text, a, b);
-  return {number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b), [this, x, y, number, a, b](Num dx, Num dy) {
-            number.Draw(rt, x + dx, y + dy, a, b, CInt(YMOTO));
+  return {number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b),
+          [this, x, y, number, a, b, colour = CInt(YMOTO)](Num dx, Num dy) {
+            number.Draw(rt, x + dx, y + dy, a, b, colour);
           }};
 }
 
-void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const InkBox& beside) {
+void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   // Each on its tick, at the place the figure leaves it; one that has none
-  // is left out.
+  // stands at its own place on a halo. The x axis's join the "0"'s band.
+  const int zero = xAxis ? figure.Plane().originGround : -1;
+  const InkBox beside = zero >= 0 ? figure.Plane().grounds[static_cast<size_t>(zero)] : InkBox{};
   std::vector<InkBox> sides[2];  // its grounds on either side of the axis
-  std::vector<std::pair<size_t, ScreenPoint>> placed;
+  struct Placed {
+    size_t label;
+    ScreenPoint offset;
+    bool onHalo;
+  };
+  std::vector<Placed> placed;
   const size_t known = figure.Plane().grounds.size();
   auto before = [&](const InkBox& g) {
     return xAxis ? g.y0 + g.y1 < 2 * figure.Plane().originY : g.x0 + g.x1 < 2 * figure.Plane().originX;
   };
-  std::vector<Num> leftOut;  // where the numbers left out stand along the axis
-  // Whether numbers were left out between two places along the axis: the
-  // band reaches over the place of one (a line there would read as a minus
-  // between its neighbours), not further.
-  auto gapAt = [&](Num a, Num b) {
-    return std::count_if(leftOut.begin(), leftOut.end(),
-                         [&](Num t) { return t > std::min(a, b) && t < std::max(a, b); }) > 1;
-  };
-  std::vector<InkBox> band;  // the grounds of this axis's numbers, and the "0"'s
-  if (!beside.Empty()) band.push_back(beside);
+  std::vector<size_t> band;  // the grounds of this axis's numbers, and the "0"'s
+  if (zero >= 0) band.push_back(static_cast<size_t>(zero));
+  std::vector<InkBox> halos;  // the cells of its numbers on halos, which no band covers
   for (size_t i = 0; i < labels.size(); ++i) {
     const LabelPlace p = PlaceAndRecord({xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, labels[i].cells,
                                          kLoosePart, {}, band, labels[i].ink},
-                                        Standing::kLeftOut);
-    if (!p.Clear()) {
-      const InkBox& c = labels[i].cells;
-      leftOut.push_back(xAxis ? (c.x0 + c.x1) / 2 : (c.y0 + c.y1) / 2);
+                                        Standing::kBreaking);
+    placed.push_back({i, p.offset, p.onHalo});
+    const InkBox at = Moved(labels[i].cells, p.offset.x, p.offset.y);
+    if (p.onHalo) {
+      // Its cells are kept as a ground that no other label meets and no band covers.
+      halos.push_back(at);
+      band.push_back(figure.AddGround(at));
       continue;
     }
-    placed.push_back({i, p.offset});
     if (p.ground.Empty()) continue;
     WipeExactly(rt, p.ground.x0, p.ground.y0, p.ground.x1, p.ground.y1);
-    figure.AddGround(p.ground);
-    band.push_back(p.ground);
+    band.push_back(figure.AddGround(p.ground));
     sides[before(p.ground)].push_back(p.ground);
   }
   // What a band may not cover: a text already on the figure (the letter y),
   // or what is drawn of it (but the axes).
   auto blocked = [&](const InkBox& b) {
-    for (size_t k = 0; k < known; ++k) {
-      const InkBox& o = figure.Plane().grounds[k];
-      if (!(o.x0 == beside.x0 && o.y0 == beside.y0) && Overlap(o, b)) return true;
-    }
+    for (size_t k = 0; k < known; ++k)
+      if (Overlap(figure.Plane().grounds[k], b)) return true;
+    for (const InkBox& h : halos)
+      if (Overlap(h, b)) return true;
     for (const InkBox& t : figure.Screen().texts)
       if (Overlap(t, b)) return true;
     for (const FigureStroke& s : figure.Plane().strokes)
@@ -162,47 +186,48 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
     figure.AddGround(g);
     return true;
   };
+  // A piece of grid line between a ground and the plane's edge shorter
+  // than half the label would read as a minus: the ground reaches the
+  // edge, leaving the edge's line (a unit wide, before the edge; see
+  // GroundAt). Out from the axis, and along the row at its ends.
+  auto toEdge = [&](const InkBox& g, bool alongRow, bool low) {
+    const bool level = xAxis != alongRow;  // the stub runs across the x axis's direction
+    const Num across = (alongRow ? (xAxis ? g.x1 - g.x0 : g.y1 - g.y0)
+                                 : (xAxis ? g.y1 - g.y0 : g.x1 - g.x0)) / 2;
+    const Num lo = level ? figure.Plane().top : figure.Plane().left, hi = level ? figure.Plane().bottom : figure.Plane().right;
+    const Num out = low ? (level ? g.y0 : g.x0) : (level ? g.y1 : g.x1);
+    const Num edge = low ? GroundStartAfter(lo - 0.5f, 1) : GroundEndBefore(hi - 0.5f, 1);
+    if (std::fabs(edge - out) >= across || (low ? out <= edge : out >= edge)) return;
+    InkBox stub = g;
+    (level ? (low ? stub.y1 : stub.y0) : (low ? stub.x1 : stub.x0)) = out;
+    (level ? (low ? stub.y0 : stub.y1) : (low ? stub.x0 : stub.x1)) = edge;
+    wipe(stub);
+  };
   // The grounds on one side of the axis join into a band where they stand
   // in one row (the x axis's on each side of the y axis, the y axis's where
   // they stand nearer to each other than a label is high), so that no piece
   // of a line stands between two numbers; the origin's "0" joins it.
   for (auto& side : sides) {
     if (side.empty()) continue;
-    if (!beside.Empty() && before(beside) == before(side[0])) side.push_back(beside);
+    if (figure.Plane().grid)
+      for (const InkBox& g : side) toEdge(g, false, before(g));
+    if (zero >= 0 && before(beside) == before(side[0])) side.push_back(beside);
     std::sort(side.begin(), side.end(),
               [&](const InkBox& a, const InkBox& b) { return xAxis ? a.x0 < b.x0 : a.y0 < b.y0; });
     if (xAxis) {
       // Up to the y axis on either side of it.
       const Num left = GroundEndBefore(figure.Plane().originX, kAxisWidth),
                 right = GroundStartAfter(figure.Plane().originX, kAxisWidth);
-      auto last = std::find_if(side.rbegin(), side.rend(), [&](const InkBox& g) { return g.x1 <= left; });
-      auto first = std::find_if(side.begin(), side.end(), [&](const InkBox& g) { return g.x0 >= right; });
-      if (last != side.rend() && last->x1 < left && !gapAt(last->x1, left))
+      // (From the last ground that starts before the axis: the "0"'s, when
+      // it stands there, ends at it.)
+      auto last = std::find_if(side.rbegin(), side.rend(), [&](const InkBox& g) { return g.x0 < left; });
+      auto first = std::find_if(side.begin(), side.end(), [&](const InkBox& g) { return g.x1 > right; });
+      if (last != side.rend() && last->x1 < left)
         wipe({last->x1, last->y0, left, last->y1});
-      if (first != side.end() && first->x0 > right && !gapAt(right, first->x0))
+      if (first != side.end() && first->x0 > right)
         wipe({right, first->y0, first->x0, first->y1});
     }
-    // A piece of grid line between a ground and the plane's edge shorter
-    // than half the label would read as a minus: the ground reaches the
-    // edge, leaving the edge's line (a unit wide, before the edge; see
-    // GroundAt). Out from the axis, and along the row at its ends.
-    auto toEdge = [&](const InkBox& g, bool alongRow, bool low) {
-      const bool level = xAxis != alongRow;  // the stub runs across the x axis's direction
-      const Num across = (alongRow ? (xAxis ? g.x1 - g.x0 : g.y1 - g.y0)
-                                   : (xAxis ? g.y1 - g.y0 : g.x1 - g.x0)) / 2;
-      const Num lo = level ? figure.Plane().top : figure.Plane().left,
-                hi = level ? figure.Plane().bottom : figure.Plane().right;
-      const Num out = low ? (level ? g.y0 : g.x0) : (level ? g.y1 : g.x1);
-      const Num edge = low ? GroundStartAfter(lo - 0.5f, 1) : GroundEndBefore(hi - 0.5f, 1);
-      if (std::fabs(edge - out) >= across || (low ? out <= edge : out >= edge)) return;
-      InkBox stub = g;
-      (level ? (low ? stub.y1 : stub.y0) : (low ? stub.x1 : stub.x0)) = out;
-      (level ? (low ? stub.y0 : stub.y1) : (low ? stub.x0 : stub.x1)) = edge;
-      wipe(stub);
-    };
     if (figure.Plane().grid) {
-      for (const InkBox& g : side)
-        if (!(g.x0 == beside.x0 && g.y0 == beside.y0)) toEdge(g, false, before(g));
       toEdge(side.front(), true, true);
       toEdge(side.back(), true, false);
     }
@@ -217,8 +242,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
       const InkBox gap = xAxis ? InkBox{p.x1, std::max(p.y0, g.y0), g.x0, std::min(p.y1, g.y1)}
                                : InkBox{std::min(p.x0, g.x0), p.y1, std::max(p.x1, g.x1), g.y0};
       const Num room = xAxis ? std::min(p.x1 - p.x0, g.x1 - g.x0) : std::min(p.y1 - p.y0, g.y1 - g.y0);
-      const bool across = xAxis ? gapAt(p.x1, g.x0) : gapAt(p.y1, g.y0);
-      if (!row || across || gap.Empty() || (!xAxis && gap.y1 - gap.y0 >= room) || !wipe(gap)) continue;
+      if (!row || gap.Empty() || (!xAxis && gap.y1 - gap.y0 >= room) || !wipe(gap)) continue;
       if (xAxis && gap.x0 < figure.Plane().originX && gap.x1 > figure.Plane().originX) {
         // A band across the y axis: the axis is drawn again over it, inside the plane.
         const Num y0 = std::max(gap.y0, figure.Plane().top), y1 = std::min(gap.y1, figure.Plane().bottom);
@@ -228,7 +252,50 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis, const I
       }
     }
   }
-  for (auto [i, d] : placed) labels[i].draw(d.x, d.y);
+  for (const Placed& p : placed) {
+    const AxisLabel& l = labels[p.label];
+    if (p.onHalo)
+      DrawOnHalo(Moved(l.cells, p.offset.x, p.offset.y), [draw = l.draw, d = p.offset] { draw(d.x, d.y); });
+    else
+      l.draw(p.offset.x, p.offset.y);
+  }
+}
+
+void Lesson::DrawOnHalo(const InkBox& cells, std::function<void()> draw) {
+  figure.AddHalo(cells, static_cast<int>(haloDraws.size()));
+  // Drawn again later in the font it has now, whatever font is in force then.
+  haloDraws.push_back([this, draw = std::move(draw), face = rt.FontName(), size = rt.FontSize(),
+                       bold = rt.FontBold(), italic = rt.FontItalic()] {
+    const std::string outerFace = rt.FontName();
+    const Num outerSize = rt.FontSize();
+    const bool outerBold = rt.FontBold(), outerItalic = rt.FontItalic();
+    auto set = [&](const std::string& f, Num s, bool b, bool i) {
+      rt.SetFontName(0, f), rt.SetFontSize(0, s), rt.SetFontBold(0, b ? -1 : 0), rt.SetFontItalic(0, i ? -1 : 0);
+    };
+    set(face, size, bold, italic);
+    draw();
+    set(outerFace, outerSize, outerBold, outerItalic);
+  });
+  OnHalo(haloDraws.back());
+}
+
+void Lesson::HalosOver(const std::vector<ScreenPoint>& points, Num half) {
+  if (figure.Plane().halos.empty()) return;
+  FigureStroke s{points, half, kLoosePart, true, {}};
+  InkBox b{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const ScreenPoint& p : points)
+    b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+  s.reach = Grown(b, half);
+  HalosOver({&s});
+}
+
+void Lesson::HalosOver(const std::vector<const FigureStroke*>& drawn) {
+  if (figure.Plane().halos.empty()) return;
+  for (const auto& [cells, id] : figure.Plane().halos)
+    if (std::any_of(drawn.begin(), drawn.end(), [&](const FigureStroke* s) {
+          return Overlap(s->reach, cells) && StrokeBoxDistance(*s, cells, 0) < 0;
+        }))
+      OnHalo(haloDraws[static_cast<size_t>(id)]);
 }
 
 void Lesson::ScreenLine(Num x1, Num y1, Num x2, Num y2, Num width) {

@@ -65,7 +65,7 @@ std::string Lesson::StrippedNumberText(Num v) {
   return A_s;
 }
 
-void Lesson::DrawCoordinatePlane(Num xNumbersFrom) {
+void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
   YI3 = static_cast<Num>(rt.GetDrawWidth(0));
   const int callerBold = rt.FontBold() ? -1 : 0;  // the numbers keep the caller's weight
 
@@ -103,6 +103,8 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom) {
     if (k == 0 || N == -1) text.clear();
     return text;
   };
+  // The numbers in the axes' colour (each keeps the colour it is made in).
+  YMOTO = 0;
   std::vector<AxisLabel> xLabels, yLabels;
   if (SIZE != 0) {
     // Thin lines half a unit before every index.
@@ -154,11 +156,23 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom) {
   DSM1 = X8 - NAGASA;
   DSM2 = R;
   KKAI_s = "0";
-  const LabelPlace zero = PlaceOrigin(rt.TextCells(DSM1, DSM2, KKAI_s, 2, 1),
-                                      rt.TextInk(DSM1, DSM2, KKAI_s, 2, 1), xNumbersFrom);
-  if (zero.Clear()) GroundedText(DSM1 + zero.offset.x, DSM2 + zero.offset.y, KKAI_s, 2, 1, CInt(YMOTO));
+  // (Its place only is kept when the value labels draw it, as wide as theirs.)
+  {
+    const InkBox cells = rt.TextCells(DSM1, DSM2, KKAI_s, 2, 1), ink = rt.TextInk(DSM1, DSM2, KKAI_s, 2, 1);
+    const Num x = DSM1, y = DSM2;
+    zeroPending = zeroLater;
+    Num yNumbersFrom = 0;
+    for (const AxisLabel& l : yLabels) {
+      const Num from = l.cells.y0 >= R ? l.cells.y0 - R : R - l.cells.y1;
+      if (from > 0 && (yNumbersFrom == 0 || from < yNumbersFrom)) yNumbersFrom = from;
+    }
+    OriginAt(PlaceOrigin(cells, ink, xNumbersFrom, yNumbersFrom), cells, ink,
+             zeroLater ? std::function<void(Num, Num)>{} : [&](Num dx, Num dy) {
+               rt.DrawText(0, 0, x + dx, y + dy, "0", 2, 1, CInt(YMOTO));
+             });
+  }
   rt.SetFontBold(0, callerBold);
-  PlaceAxisLabels(xLabels, true, OriginLabelGround());
+  PlaceAxisLabels(xLabels, true);
   PlaceAxisLabels(yLabels, false);
   rt.SetFontBold(0, -1);
 

@@ -268,15 +268,14 @@ TEST_F(OverlapAreaAnswersTest, PlaneInPlaceOfTheFigureThenCurveAndDots) {
   for (const LineCall& l : LineCalls(s.Lines(13)))
     frame |= l.shape == "fill" && l.x1 == 680 && l.y1 == 80 && l.x2 == 1280 && l.y2 == 400;
   EXPECT_TRUE(frame);
-  // Value labels at every whole x and every 10 of y but the 40 on the
-  // plane's top edge.
-  for (const char* label : {"-2", "-1", "1", "2", "3", "4", "5", "10", "20", "30"}) {
+  // Value labels at every whole x and every 10 of y, the 40 on the plane's
+  // top edge too.
+  for (const char* label : {"-2", "-1", "1", "2", "3", "4", "5", "10", "20", "30", "40"}) {
     int n = 0;
     for (const TextCall& t : s.Glyphs(13, label)) n += t.x > 780;  // not "(2)"
     EXPECT_EQ(n, 1) << label;
   }
   EXPECT_TRUE(s.Glyphs(13, "0.5").empty());
-  EXPECT_TRUE(s.Glyphs(13, "40").empty());
   // Key 10: y = 2x² from x 0 to 4, 48 units per x and 12 per y from (914, 584).
   auto curve = s.Dots(14, 1);
   ASSERT_GE(curve.size(), 5000u);

@@ -35,6 +35,7 @@ namespace lessons {
 namespace {
 
 using testing::Fields;
+using testing::HaloTextsAsTexts;
 using testing::LogLines;
 
 constexpr double kVisibleWidth = 1600, kVisibleHeight = 900;
@@ -220,8 +221,10 @@ std::vector<std::string> IllegibleGlyphs(const LogLines& log, const std::string&
 // rule ("key 12: kLetter at (600, 150) breaks kCrossed"), as the figure
 // records it.
 struct Tour {
-  LogLines log;
+  LogLines log;  // (its texts on halos written as texts)
+  std::vector<bool> onHalo;
   std::vector<std::string> breaking;
+  std::vector<int> zeroLeftOut;  // the keys at whose wait a "0" was left out
 };
 
 std::string Standing(int key, const LabelRecord& r) {
@@ -255,10 +258,12 @@ Tour ReplayTour(const std::string& program) {
     for (; seen < labels.size(); ++seen)
       if (labels[seen].standing == lessons::Standing::kBreaking)
         tour.breaking.push_back(Standing(host.KeysHanded(), labels[seen]));
+      else if (labels[seen].standing == lessons::Standing::kLeftOut && labels[seen].kind == LabelKind::kOrigin)
+        tour.zeroLeftOut.push_back(host.KeysHanded());
     if (seen > 0) last = labels[seen - 1];
   };
   RunProgram(*lesson);
-  tour.log = headless.LogLines();
+  tour.log = HaloTextsAsTexts(headless.LogLines(), &tour.onHalo);
   return tour;
 }
 
@@ -396,7 +401,7 @@ std::vector<Stroke> ReadStrokes(const std::vector<std::string>& f) {
 // One line per fault of `log` (see above): program, key index (keys taken
 // before the text), the texts and where.
 std::vector<std::string> LabelFaults(const LogLines& log, const std::string& program,
-                                     Canvas& canvas) {
+                                     Canvas& canvas, const std::vector<bool>& onHalo = {}) {
   struct Glyph {
     Box ink;
     double top = 0, height = 0;  // its cell's
@@ -404,6 +409,7 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
     size_t text = 0;
     long ground = 0, born = 0;  // the lines of its ground and of itself
     int colour = 0;
+    bool halo = false;  // on a halo: what was drawn before it passes under it
   };
   struct Text {
     std::string s;
@@ -467,7 +473,7 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
       return !s.dot && s.seq > g.ground && (inside(s.x1, s.y1) || inside(s.x2, s.y2));
     });
     auto hit = std::find_if(strokes.begin(), strokes.end(), [&](const Stroke& s) {
-      return s.seq > g.ground && s.seq < shown && g.born < shown && !s.white &&
+      return s.seq > (g.halo ? g.born : g.ground) && s.seq < shown && g.born < shown && !s.white &&
              (!s.erased || s.erased > g.born) &&
              s.Crosses(s.point && s.colour == g.colour ? centre
                        : !onVertex && (s.seq > g.born || (s.dot && !s.point && s.colour == g.colour))
@@ -483,10 +489,11 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
                          : "a line from " + At(hit->x1, hit->y1) + " to " + At(hit->x2, hit->y2)) +
                     " (key " + std::to_string(hit->key) + ")");
   };
-  auto takeOff = [&](auto&& covered) {
+  // (A glyph drawn again on a halo over itself hides what crossed it meanwhile.)
+  auto takeOff = [&](auto&& covered, bool hidden = false) {
     std::erase_if(live, [&](size_t i) {
       if (!covered(glyphs[i])) return false;
-      gone(glyphs[i]);
+      if (!hidden) gone(glyphs[i]);
       --texts[glyphs[i].text].shown;
       return true;
     });
@@ -553,6 +560,7 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
       int a = I(f[3]), b = I(f[4]), colour = I(f[5]);
       const std::string& s = f.back();
       if (s.empty() || y > kVisibleHeight || y + b * size < 0) continue;
+      const bool halo = static_cast<size_t>(seq) <= onHalo.size() && onHalo[static_cast<size_t>(seq - 1)];
       const std::vector<std::string> chars = Chars(s);
       for (const std::string& ch : chars) width += a * size * CharByteLen(ch) / 2;
       const Box cells{x, y, x + width, y + b * size}, reach = Grow(cells, b * size / 2);
@@ -578,19 +586,23 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
           return f.Covers((g.x0 + g.x1) / 2, (g.y0 + g.y1) / 2);
         });
         const bool erases = colour == (ground == fills.rend() ? 15 : ground->colour);
-        takeOff([&](const Glyph& h) {
-          if (erases) return Meet(Grow(h.ink, -1), g);
-          if (h.ch != chars[i] || std::fabs(h.ink.x0 - g.x0) + std::fabs(h.ink.y0 - g.y0) >= 1)
-            return false;
-          near.insert({h.text, t});  // the text drawn again
-          return true;
-        });
+        auto again = [&](const Glyph& h) {
+          return h.ch == chars[i] && std::fabs(h.ink.x0 - g.x0) + std::fabs(h.ink.y0 - g.y0) < 1;
+        };
+        takeOff(
+            [&](const Glyph& h) {
+              if (erases) return Meet(Grow(h.ink, -1), g);
+              if (!again(h)) return false;
+              near.insert({h.text, t});  // the text drawn again
+              return true;
+            },
+            halo && !erases);
         if (erases) continue;
         const long on = ground == fills.rend() ? cleared : ground->seq;
         if (text.ink.Empty() && ground != fills.rend()) text.cell = *ground;
         if (on == (text.cell.seq ? text.cell.seq : cleared))
           text.ink = text.ink.Empty() ? g : Join(text.ink, g);
-        glyphs.push_back({g, y, b * size, chars[i], t, on, seq, colour});
+        glyphs.push_back({g, y, b * size, chars[i], t, on, seq, colour, halo});
         crowds(glyphs.back());
         live.push_back(glyphs.size() - 1);
         ++text.shown, text.inked = true;
@@ -693,7 +705,7 @@ TEST(Labels, EveryTextOfEveryTourReadsAsItself) {
   Canvas canvas(1.0);
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     std::string report;
-    for (const std::string& fault : LabelFaults(TourLog(program), program, canvas)) report += fault + "\n";
+    for (const std::string& fault : LabelFaults(TourLog(program), program, canvas, TourOf(program).onHalo)) report += fault + "\n";
     EXPECT_TRUE(report.empty()) << "texts that do not read as themselves:\n" << report;
   }
 }
@@ -811,6 +823,9 @@ Box Painted(const Box& b) {
 //   tick lines, then the most numbers on their places (within 2 units), then
 //   the least sum of distances: numbers off their ticks or left out do not move
 //   it. A number alone stands on its side of the origin, and on a grid line;
+// - "axis number left out": a value missing from the run of an axis's numbers
+//   in its own colour (0 and the values shown, the least gap apart) between
+//   the smallest and the largest shown;
 // - "axis drawn beyond its plane": an axis drawn again past its extent;
 // - "ground over the plane's edge", "ground over a table border": a label's
 //   ground over the middle of the plane's outermost grid line or of the border
@@ -819,7 +834,8 @@ Box Painted(const Box& b) {
 //   where the prompts are written and wiped (a screen's lines keep its layout);
 // - "text past the wipe": the ink of any text beyond the last wipe from (0, 0)
 //   (a white box of half the screen or more), which the next one leaves.
-std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& program, Canvas& canvas) {
+std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& program, Canvas& canvas,
+                                     const std::vector<bool>& onHalo) {
   const Box bands[] = {{0, 657, 992, 720}, {96, 639, 400, 675}, {992, 639, 1232, 670}};
   auto lo = [](const Box& b, int a) { return a ? b.y0 : b.x0; };
   auto hi = [](const Box& b, int a) { return a ? b.y1 : b.x1; };
@@ -845,6 +861,7 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
     std::vector<Number> numbers;
     std::set<int> colours{0};
     long seq = 0;
+    std::map<double, int> seen[2];  // each axis's values shown, and the key that showed them
   };
   std::vector<std::string> faults;
   std::set<std::string> said;  // on this screen
@@ -878,6 +895,9 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
           gap[a] <= 2 * h)
         on[a].push_back({&n, v});
     }
+    for (int a = 0; a < 2; ++a)
+      for (const auto& [n, v] : on[a])
+        if (!n->colour) plane->seen[a].emplace(std::round(v * 1000) / 1000, n->key);
     for (int a = 0; a < 2; ++a) {
       const double o = plane->origin[a], dir = a ? -1 : 1;
       const std::vector<double>& ticks = plane->ticks[a];
@@ -905,8 +925,30 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
       }
     }
   };
+  // The values an axis shows in its own colour are a run: 0 (the origin's)
+  // and the values shown, a step apart, the step the least gap between two of
+  // them (a guide's value, in its guide's colour, is no part of it).
+  auto leftOut = [&] {
+    for (int a = 0; a < 2; ++a) {
+      std::map<double, int> run = plane->seen[a];
+      if (run.size() < 2) continue;
+      run.emplace(0.0, 0);
+      double step = 1e9;
+      for (auto it = std::next(run.begin()); it != run.end(); ++it)
+        step = std::min(step, it->first - std::prev(it)->first);
+      const int key = std::max_element(run.begin(), run.end(), [](auto& l, auto& r) { return l.second < r.second; })
+                          ->second;
+      for (double v = run.begin()->first + step; v < run.rbegin()->first - step / 2; v += step)
+        if (std::fabs(v) > step / 2 && run.lower_bound(v - step / 100) == run.upper_bound(v + step / 100)) {
+          char value[32];
+          std::snprintf(value, sizeof value, "%g", std::round(v * 1000) / 1000);
+          report(key, std::string("axis number left out: ") + value + " of the " + "xy"[a] + " axis",
+                 std::string("left out ") + value + "xy"[a]);
+        }
+    }
+  };
   auto endPlane = [&] {
-    if (plane) check(), plane.reset();
+    if (plane) check(), leftOut(), plane.reset();
   };
   auto wipe = [&] { endPlane(), fills.clear(), boxes.clear(), lines.clear(), said.clear(); };
 
@@ -1017,9 +1059,12 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
             std::any_of(std::begin(bands), std::end(bands), [&](const Box& b) { return Meet(g, b); }))
           report(key, "label in the prompt band: \"" + s + "\" at " + At(x, y), At(x, y));
       }
-      if (!plane || !IsGround(ground) || ground->seq < plane->seq) continue;
+      // (A text on a halo stands on a ground of its own.)
+      const bool halo = static_cast<size_t>(seq) <= onHalo.size() && onHalo[static_cast<size_t>(seq - 1)];
+      if (!plane || (!halo && (!IsGround(ground) || ground->seq < plane->seq))) continue;
+      const long groundSeq = halo ? seq : ground->seq;
       if (s.empty() || s.find_first_not_of("0123456789-.") != std::string::npos) {
-        if (lesson) worded.insert(ground->seq);
+        if (lesson) worded.insert(groundSeq);
         continue;
       }
       Number* last = plane->numbers.empty() ? nullptr : &plane->numbers.back();
@@ -1031,13 +1076,14 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
         last->cells.x1 = std::max(last->cells.x1, x + width), last->line = seq;
         continue;
       }
-      Number n{s, cells, x, half, seq, ground->seq, key, I(f[5])};
-      // A typesetter's minus: a short level line just before, ending within
-      // half a cell left of the digits, at their height.
+      Number n{s, cells, x, half, seq, groundSeq, key, I(f[5])};
+      // A typesetter's minus: a short level line (no longer than half the
+      // digits' height: a guide ending at an axis is longer) just before,
+      // ending within half a cell left of the digits, at their height.
       const double end = before.size() > 8 ? std::max(D(before[1]), D(before[3])) : -1e9;
       if (before.size() > 8 && before[0] == "DrawLine" && before[5] == "line" && before[2] == before[4] &&
           D(before[2]) >= y && D(before[2]) <= y + h && x >= end && x - end <= h / 2 &&
-          std::fabs(D(before[3]) - D(before[1])) <= h)
+          std::fabs(D(before[3]) - D(before[1])) <= h / 2)
         n.minus = true, n.s = "-" + s, n.cells.x0 = std::min(D(before[1]), D(before[3])) - D(before[8]) / 2;
       plane->numbers.push_back(n);
     }
@@ -1047,6 +1093,142 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
   return faults;
 }
 
+
+// A text on a halo comes near no mark a pupil must see whole: the fault
+// "halo over" is a halo text whose ink, grown by a label's margin, meets a
+// dot of radius 3 to 8 or an end of a line drawn on its screen (an arrow's
+// head is its lines' ends), but of a line along the text's own tick (level
+// or upright through its middle) or of its own minus (drawn just before it);
+// a screen is what a white box from (0, 0) over half the screen or more wipes
+// (a white box over a halo's ink, or a mark, ends it).
+std::vector<std::string> HaloFaults(const LogLines& log, const std::string& program, Canvas& canvas,
+                                    const std::vector<bool>& onHalo) {
+  struct Halo {
+    Box ink;
+    std::string s;
+    int key;
+    long seq;
+  };
+  struct Mark {
+    double x1, y1, x2, y2, r;  // a dot's centre twice; a line's ends
+    long seq;
+  };
+  std::vector<std::string> faults;
+  std::set<std::string> said;
+  std::vector<Halo> halos;
+  std::vector<Mark> marks;
+  // (Of the halos `gone` picks: all at a wipe, one a white box covers.)
+  auto judge = [&](auto gone) {
+    for (const Halo& h : halos)
+      for (const Mark& m : gone(h) ? marks : std::vector<Mark>{}) {
+        const Box b = Grow(h.ink, kLabelMargin + m.r);
+        const double cx = (h.ink.x0 + h.ink.x1) / 2, cy = (h.ink.y0 + h.ink.y1) / 2;
+        const bool along = m.r == 0 && ((std::fabs(m.x1 - m.x2) < 1 && std::fabs(m.x1 - cx) < h.ink.x1 - h.ink.x0) ||
+                                        (std::fabs(m.y1 - m.y2) < 1 && std::fabs(m.y1 - cy) < h.ink.y1 - h.ink.y0));
+        if (along || (m.seq < h.seq && m.seq >= h.seq - 3)) continue;
+        for (auto [x, y] : {std::pair{m.x1, m.y1}, {m.x2, m.y2}})
+          if (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1) {
+            const std::string what = "\"" + h.s + "\" at " + At(h.ink.x0, h.ink.y0);
+            if (said.insert(what + At(x, y)).second)
+              faults.push_back(program + " key " + std::to_string(h.key) + ": halo over " +
+                               (m.r ? "a dot" : "a line's end") + " at " + At(x, y) + ": " + what);
+            break;
+          }
+      }
+    std::erase_if(halos, gone);
+  };
+  auto all = [](const Halo&) { return true; };
+  int key = 0;
+  long seq = 0;
+  for (const std::string& line : log) {
+    ++seq;
+    const std::vector<std::string> f = Fields(line);
+    Fill fill;
+    if (f[0] == "Key") ++key;
+    if (f[0] == "ClearScreen" ||
+        (ReadFill(f, fill) && fill.kind == Fill::kBox && fill.colour == 15 && fill.Covers(0, 0) &&
+         fill.Covers(kVisibleWidth / 2, kVisibleHeight / 2))) {  // a wipe
+      judge(all);
+      marks.clear();
+    } else if (ReadFill(f, fill) && fill.kind == Fill::kBox && fill.colour == 15) {
+      judge([&](const Halo& h) { return fill.Covers(h.ink.x0, h.ink.y0) && fill.Covers(h.ink.x1, h.ink.y1); });
+      std::erase_if(marks, [&](const Mark& m) { return fill.Covers(m.x1, m.y1) && fill.Covers(m.x2, m.y2); });
+    } else if (f[0] == "DrawLine" && f.size() > 8 && f[5] == "line" && I(f[6]) != 15)
+      marks.push_back({D(f[1]), D(f[2]), D(f[3]), D(f[4]), 0, seq});
+    else if (f[0] == "DrawCircle" && f.size() > 9 && f[7] == "1" && std::fabs(D(f[3])) >= 3 &&
+             std::fabs(D(f[3])) <= 8)
+      marks.push_back({D(f[1]), D(f[2]), D(f[1]), D(f[2]), std::fabs(D(f[3])), seq});
+    else if (f[0] == "DrawText" && f.size() > 10 && static_cast<size_t>(seq) <= onHalo.size() &&
+             onHalo[static_cast<size_t>(seq - 1)]) {
+      Box ink;
+      for (const Box& g : canvas.TextInk(D(f[1]), D(f[2]), f.back(), I(f[3]), I(f[4]),
+                                         {f[6], D(f[7]), f[8] == "1", f[9] == "1"}))
+        if (!g.Empty()) ink = ink.Empty() ? g : Join(ink, g);
+      if (!ink.Empty()) halos.push_back({ink, f.back(), key, seq});
+    }
+  }
+  judge(all);
+  return faults;
+}
+
+// A glyph stays while its screen stands: no fill is drawn over its whole
+// cell in the step that drew it (a ground over a part of it is judged with the
+// grounds) (between two keys or pauses), where a pupil never sees
+// it, unless the same glyph is drawn again on the same spot in that step.
+// The fault: "erased in its step". Glyphs in the background colour
+// (erasing) and outside the visible area (measuring) do not count, nor blanks.
+std::vector<std::string> ErasedGlyphs(const LogLines& log, const std::string& program) {
+  struct Glyph {
+    std::string glyph, text;
+    double x, y, cx, cy, w, h;  // the text's corner, the glyph's cell's centre and size
+    bool Under(const Fill& f) const {
+      return f.Covers(cx - w / 2 + 1, cy - h / 2 + 1) && f.Covers(cx + w / 2 - 1, cy + h / 2 - 1);
+    }
+  };
+  std::vector<std::string> faults;
+  std::vector<Glyph> shown, erased;  // drawn in this step, and erased since
+  int key = 0;
+  auto endStep = [&] {
+    for (const Glyph& g : erased)
+      faults.push_back(program + " key " + std::to_string(key) + ": erased in its step: \"" + g.text + "\" at " +
+                       At(g.x, g.y));
+    shown.clear(), erased.clear();
+  };
+  for (const std::string& line : log) {
+    const std::vector<std::string> f = Fields(line);
+    Fill fill;
+    if (f[0] == "Key" || f[0] == "Pause") {
+      endStep();
+      key += f[0] == "Key";
+    } else if (f[0] == "ClearScreen") {
+      shown.clear(), erased.clear();
+    } else if (ReadFill(f, fill)) {
+      for (auto it = shown.begin(); it != shown.end();)
+        if (it->Under(fill)) erased.push_back(*it), it = shown.erase(it);
+        else ++it;
+    } else if (f[0] == "DrawText" && f.size() > 10 && f[5] != "15") {
+      double x = D(f[1]);
+      const double y = D(f[2]), size = D(f[7]), h = I(f[4]) * size;
+      const std::string& text = f.back();
+      for (size_t i = 0; i < text.size();) {
+        bool half = false;
+        const size_t n = CharLength(text, i, half);
+        const double w = I(f[3]) * size * (half ? 0.5 : 1.0);
+        const Glyph g{text.substr(i, n), text, D(f[1]), y, x + w / 2, y + h / 2, w, h};
+        i += n, x += w;
+        if (g.glyph == " " || g.glyph == "\xE3\x80\x80" || g.cx < 0 || g.cx > kVisibleWidth || g.cy < 0 ||
+            g.cy > kVisibleHeight)
+          continue;
+        std::erase_if(erased, [&](const Glyph& e) {
+          return e.glyph == g.glyph && std::fabs(e.cx - g.cx) < 1 && std::fabs(e.cy - g.cy) < 1;
+        });
+        shown.push_back(g);
+      }
+    }
+  }
+  endStep();
+  return faults;
+}
 
 // ---- Every figure reads whole ----------------------------------------------
 //
@@ -1119,7 +1301,7 @@ double Distance(double x, double y, const Box& b) {
 }
 
 std::vector<std::string> FigureFaults(const LogLines& log, const std::string& program,
-                                      Canvas& canvas) {
+                                      Canvas& canvas, const std::vector<bool>& onHalo = {}) {
   struct Glyph {
     Box ink;
     std::string ch;
@@ -1401,13 +1583,17 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   if (dotColour >= 0) endCurve();
   look();
   wipe();
-  for (std::string& fault : PlaneFaults(log, program, canvas)) faults.push_back(std::move(fault));
+  for (std::string& fault : PlaneFaults(log, program, canvas, onHalo)) faults.push_back(std::move(fault));
+  for (std::string& fault : HaloFaults(log, program, canvas, onHalo)) faults.push_back(std::move(fault));
+  for (std::string& fault : ErasedGlyphs(log, program)) faults.push_back(std::move(fault));
   return faults;
 }
 
 // No figure label of a tour stands where it breaks a rule of the placing
 // unit (label_rules.h), as its figure records it, but those named here, each
 // with why no place can keep the rule: a new one, or one of these gone, fails.
+// ... and the origin's "0" is left out only on the planes where a curve
+// passes through all four corners of the origin (as the screens show them).
 TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
   const std::map<std::string, std::vector<std::string>> known = {
       // Rate table of y = 1/2 x²: the first rise is 23 units, its "0.5" 48
@@ -1416,25 +1602,57 @@ TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
       // beside the rise is nearer the curve. It stands over the rise's top,
       // left of the curve, where it reads best.
       {"quendral", {"key 138: figure label at (845, 460) breaks kNearerOther"}},
+      {"palisteo",
+       {// P95: the plane's one row below the x axis is a grid unit (25) high,
+        // its numbers 26: the y axis's -1 stands on its tick touching the x
+        // numbers' band.
+        "key 216: y number at (938, 500) breaks kOverLabel",
+        // The mirrored graph (two units a value, 50): the points (±1, -1) and
+        // the dots of y = -x² stand where the y axis's -1 can go on either
+        // side; the x axis's ±1 have the dots below them and the points
+        // (±1, 1) above them (there, on the curve, they read best).
+        "key 386: y number at (796, 362) breaks kHaloOverMark",
+        "key 413: x number at (787, 292) breaks kBesidePoint",
+        "key 413: x number at (896, 292) breaks kBesidePoint",
+        "key 413: y number at (796, 362) breaks kOverLabel, kHaloOverMark",
+        // 問4's answers: the points of its three parabolas fill the y axis's
+        // column at -1, -2 and -3.
+        "key 432: y number at (516, 462) breaks kHaloOverMark",
+        "key 432: y number at (516, 412) breaks kHaloOverMark",
+        "key 432: y number at (516, 362) breaks kOverLabel, kHaloOverMark"}},
   };
+  // Palisteo: the mirrored graph's planes of y = x² and y = -x², the sketch
+  // of them, 問4's answers (y = -1/2 x² with the two above), the planes of Q1
+  // and of Q ①-③; Quendral: the y = ax² summary's two parabolas.
+  const std::map<std::string, std::vector<int>> zeroLeftOut{
+      {"palisteo", {386, 413, 426, 432, 471, 488}}, {"quendral", {254}}, {"orvenna", {}}};
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     const std::vector<std::string>& breaking = TourOf(program).breaking;
     const auto it = known.find(program);
     EXPECT_EQ(breaking, it == known.end() ? std::vector<std::string>{} : it->second) << program;
+    EXPECT_EQ(TourOf(program).zeroLeftOut, zeroLeftOut.at(program)) << program;
   }
 }
 
 TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
   Canvas canvas(1.0);
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
-    std::vector<std::string> faults = FigureFaults(TourLog(program), program, canvas);
+    std::vector<std::string> faults = FigureFaults(TourLog(program), program, canvas, TourOf(program).onHalo);
+    // The numbers on halos near dots that the labels' rules check names
+    // (no place on their ticks keeps clear of the points).
+    if (program == "palisteo")
+      std::erase_if(faults, [](const std::string& f) {
+        for (const char* known : {"key 386: halo over a dot", "key 413: halo over a dot", "key 432: halo over a dot"})
+          if (f.find(known) != std::string::npos) return true;
+        return false;
+      });
     std::map<std::string, int> kinds;
     std::string report;
     for (const std::string& fault : faults)
       for (const char* kind : {"curve breaks", "line broken", "line ends at", "line runs into",
                                "minus between", "ground over the plane", "ground over a table",
-                               "ground", "dot over", "axis number", "axis drawn", "label in the prompt",
-                               "text past"})
+                               "ground", "dot over", "halo over", "axis number left out", "axis number", "axis drawn", "label in the prompt",
+                               "text past", "erased"})
         if (fault.find(std::string(": ") + kind) != std::string::npos) {
           if (++kinds[kind] <= 40) report += fault + "\n";
           break;
@@ -1465,6 +1683,10 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
            "\tfill\t15\t15\t1\nDrawText\t" + std::to_string(x) + "\t" + std::to_string(y) +
            "\t2\t1\t0\tゴシック\t30\t0\t0\t" + text + "\n";
   };
+  auto halo = [](double x, double y, const std::string& text) {
+    return "DrawHaloText\t" + std::to_string(x) + "\t" + std::to_string(y) + "\t2\t1\t0\tゴシック\t30\t0\t0\t2\t" +
+           text + "\n";
+  };
   // A plane with a grid every 50 units over (300, 100)-(500, 300), its origin at (400, 200), and
   // its numbers -1 and 1 on its axes (x's 1 given): at the key each is judged.
   std::string plane;
@@ -1473,6 +1695,13 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
              "DrawLine\t300\t" + std::to_string(k - 200) + "\t500\t" + std::to_string(k - 200) +
              "\tline\t1\t1\t3\n";
   plane += "DrawLine\t400\t100\t400\t300\tline\t0\t0\t4\nDrawLine\t300\t200\t500\t200\tline\t0\t0\t4\n";
+  // The same plane twice as wide, to x = 4.
+  std::string wide;
+  for (int k = 300; k <= 600; k += 50)
+    wide += "DrawLine\t" + std::to_string(k) + "\t100\t" + std::to_string(k) + "\t300\tline\t1\t1\t3\n";
+  for (int k = 100; k <= 300; k += 50)
+    wide += "DrawLine\t300\t" + std::to_string(k) + "\t600\t" + std::to_string(k) + "\tline\t1\t1\t3\n";
+  wide += "DrawLine\t400\t100\t400\t300\tline\t0\t0\t4\nDrawLine\t300\t200\t600\t200\tline\t0\t0\t4\n";
   auto numbers = [&](double x, const std::string& more = "") {
     return plane + label(320, 206, "-1", 3) + label(364, 135, "1", 3) + label(x, 206, "1", 3) + more +
            "Key\t13\n";
@@ -1513,6 +1742,18 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {numbers(435), ""},
       {numbers(445), "test key 0: axis number off its tick: \"1\" (445, 206) of the x axis centred at 460, its place 450"},
       {numbers(435, rise), ""},
+      {wide + label(320, 206, "-1", 3) + label(485, 206, "2", 3) + "Key\t13\n",
+       "test key 0: axis number left out: 1 of the x axis"},
+      {wide + label(320, 206, "-1", 3) + halo(435, 206, "1") + label(485, 206, "2", 3) + "Key\t13\n", ""},
+      {halo(200, 300, "7") + "DrawCircle\t233\t315\t5\t0\t0\t0\t1\t0\t1\n", "test key 0: halo over a dot"},
+      {halo(200, 300, "7") + "DrawLine\t260\t360\t230\t320\tline\t3\t3\t3\n",
+       "test key 0: halo over a line's end at (230, 320)"},
+      {"DrawLine\t215\t250\t215\t310\tline\t3\t3\t3\n" + halo(200, 300, "7"), ""},  // along its tick
+      {label(200, 300, "0", 4) + "DrawLine\t100\t200\t600\t400\tfill\t15\t15\t1\nKey\t13\n",
+       "test key 0: erased in its step: \"0\""},
+      {label(200, 300, "0", 4) + "DrawLine\t100\t200\t600\t400\tfill\t15\t15\t1\n" + label(200, 300, "0", 4) +
+           "Key\t13\n",
+       ""},
       {numbers(435) + "DrawLine\t400\t290\t400\t320\tline\t0\t0\t4\n", "test key 1: axis drawn beyond its plane"},
       {plane + label(420, 85, "A", 4), "test key 0: ground over the plane's edge: (416, 81)-(454, 119)"},
       // Clear of the line by a unit, but its wiping pen paints over it.
@@ -1526,7 +1767,9 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
     LogLines log;
     for (size_t at = 0, end; (end = c.scene.find('\n', at)) != std::string::npos; at = end + 1)
       log.push_back(c.scene.substr(at, end - at));
-    std::vector<std::string> faults = FigureFaults(log, "test", canvas);
+    std::vector<bool> onHalo;
+    log = HaloTextsAsTexts(log, &onHalo);
+    std::vector<std::string> faults = FigureFaults(log, "test", canvas, onHalo);
     if (c.expected.empty()) {
       EXPECT_TRUE(faults.empty()) << c.scene << ::testing::PrintToString(faults);
     } else {

@@ -36,7 +36,7 @@ std::vector<Call> Parsed(const LogLines& log, std::string_view prefix, Parse par
 
 TextCall ParseText(const std::vector<std::string>& f) {
   return {F(f[1]), F(f[2]), I(f[3]), I(f[4]), I(f[5]), f[6], F(f[7]), f[8] == "1", f[9] == "1",
-          f.back()};
+          f.back(), f[0] == "DrawHaloText" && f.size() > 11 ? F(f[10]) : 0};
 }
 
 }  // namespace
@@ -46,6 +46,26 @@ std::vector<TextCall> TextCalls(const LogLines& log) {
   std::vector<TextCall> out;
   for (const auto& l : log)
     if (Starts(l, "DrawText\t") || Starts(l, "DrawHaloText\t")) out.push_back(ParseText(Fields(l)));
+  return out;
+}
+
+LogLines HaloTextsAsTexts(const LogLines& log, std::vector<bool>* onHalo) {
+  LogLines out;
+  out.reserve(log.size());
+  if (onHalo) onHalo->assign(log.size(), false);
+  for (size_t i = 0; i < log.size(); ++i) {
+    const std::string& l = log[i];
+    if (!Starts(l, "DrawHaloText\t")) {
+      out.push_back(l);
+      continue;
+    }
+    if (onHalo) (*onHalo)[i] = true;
+    // "DrawHaloText" and its fields up to the halo's width, then the text.
+    size_t at = 0;
+    for (int k = 0; k < 10; ++k) at = l.find('\t', at) + 1;
+    const size_t end = l.find('\t', at);
+    out.push_back("DrawText" + l.substr(12, at - 12) + l.substr(end + 1));
+  }
   return out;
 }
 

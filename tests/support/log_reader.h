@@ -15,7 +15,8 @@ namespace lessons::testing {
 
 using LogLines = std::vector<std::string>;
 
-// DrawText x y a b colour face size bold italic text
+// DrawText x y a b colour face size bold italic text, and DrawHaloText
+// with its halo's width before the text
 struct TextCall {
   float x = 0, y = 0;
   int a = 0, b = 0, colour = 0;
@@ -23,6 +24,7 @@ struct TextCall {
   float size = 0;
   bool bold = false, italic = false;
   std::string text;
+  float halo = 0;  // 0: on no halo
 };
 
 // DrawLine x1 y1 x2 y2 shape linecolour fillcolour width
@@ -48,6 +50,9 @@ struct PolyCall {
 };
 
 std::vector<TextCall> TextCalls(const LogLines& log);
+// The log with each DrawHaloText written as the DrawText it draws (its
+// halo's width dropped), and which lines were on a halo.
+LogLines HaloTextsAsTexts(const LogLines& log, std::vector<bool>* onHalo = nullptr);
 std::vector<LineCall> LineCalls(const LogLines& log);
 std::vector<CircleCall> CircleCalls(const LogLines& log);
 std::vector<PolyCall> PolyCalls(const LogLines& log);

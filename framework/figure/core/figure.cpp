@@ -91,7 +91,25 @@ void Figure::Wiped(const InkBox& box) {
     return b.x0 >= box.x0 && b.x1 <= box.x1 && b.y0 >= box.y0 && b.y1 <= box.y1;
   };
   std::erase_if(screen_.texts, inside);
-  std::erase_if(plane_.grounds, inside);
+  std::erase_if(plane_.halos, [&](const auto& h) { return inside(h.first); });
+  // (The "0"'s index follows its ground.)
+  size_t kept = 0;
+  int origin = -1;
+  for (size_t i = 0; i < plane_.grounds.size(); ++i) {
+    if (inside(plane_.grounds[i])) continue;
+    if (static_cast<int>(i) == plane_.originGround) origin = static_cast<int>(kept);
+    plane_.grounds[kept++] = plane_.grounds[i];
+  }
+  plane_.grounds.resize(kept);
+  plane_.originGround = origin;
+}
+
+void Figure::DropGround(size_t index) {
+  if (index >= plane_.grounds.size()) return;
+  plane_.grounds.erase(plane_.grounds.begin() + static_cast<std::ptrdiff_t>(index));
+  const int i = static_cast<int>(index);
+  if (plane_.originGround == i) plane_.originGround = -1;
+  else if (plane_.originGround > i) --plane_.originGround;
 }
 
 void Figure::WipedScreen(const InkBox& box) {
@@ -364,6 +382,13 @@ void Figure::Carry(std::vector<ScreenPoint> points, Num half, int part, bool isD
     if (to == points.size()) return;
     from = to - 1;  // the pieces share their ends
   }
+}
+
+const GraphSetup* Figure::Curve(int part) const {
+  for (const Entry& e : entries_)
+    if (e.part == part && part != kLoosePart)
+      if (const auto* g = std::get_if<GraphSetup>(&e.value)) return g;
+  return nullptr;
 }
 
 }  // namespace lessons

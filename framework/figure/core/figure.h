@@ -111,6 +111,10 @@ struct FigurePlane {
   Num xFrom = 0, xTo = 0, yFrom = 0, yTo = 0;
   std::vector<FigureStroke> strokes;
   std::vector<InkBox> grounds;     // its labels' grounds
+  int originGround = -1;           // the index in grounds of the origin's "0"'s (-1: none)
+  // Its labels on halos (no ground wiped): their cells, and a number for
+  // whoever drew them, to draw them again over what later passes under.
+  std::vector<std::pair<InkBox, int>> halos;
   std::vector<LabelRecord> labels; // how each of its labels stands, in the order placed
   std::vector<PartKind> parts;     // by part number
 };
@@ -133,7 +137,17 @@ class Figure {
   // A text or table cell written on the screen: labels keep clear of it.
   void AddText(const InkBox& cells) { screen_.texts.push_back(cells); }
   // A label's ground on the plane, and the record of how the label stands.
-  void AddGround(const InkBox& ground) { plane_.grounds.push_back(ground); }
+  // Its index among the grounds.
+  size_t AddGround(const InkBox& ground) {
+    plane_.grounds.push_back(ground);
+    return plane_.grounds.size() - 1;
+  }
+  // The ground at `index` is the origin's "0"'s (-1: none is).
+  void SetOriginGround(int index) { plane_.originGround = index; }
+  // The ground at `index` dropped (the "0"'s index follows).
+  void DropGround(size_t index);
+  // A label on a halo: its cells, and the number its drawer knows it by.
+  void AddHalo(const InkBox& cells, int id) { plane_.halos.push_back({cells, id}); }
   void AddLabel(const LabelRecord& label) { plane_.labels.push_back(label); }
   // The grounds that `gone` picks, and the records of labels of `kind`, dropped.
   template <class Pick>
@@ -147,7 +161,7 @@ class Figure {
   void Begin(const FigurePlane& plane);
   // The screen wiped: nothing of it is kept.
   void Clear();
-  // A rectangle wiped: the texts and grounds inside it go.
+  // A rectangle wiped: the texts, grounds and halos inside it go.
   void Wiped(const InkBox& box);
   // The screen wiped from (0, 0) to `box`: a plane the wipe does not reach
   // stays with all it carries, else the screen is cleared; the area is the
@@ -168,6 +182,8 @@ class Figure {
   // its value, Take).
   size_t TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads heads, Num width);
   int Part(size_t taken) const { return entries_[taken].part; }
+  // The set-up of a curve part (null for another part).
+  const GraphSetup* Curve(int part) const;
   // A line or dot drawn now in screen units, not a value of the plane's (of
   // `part`, or loose): told when the plane declared parts.
   void CarryDrawn(std::vector<ScreenPoint> points, Num half, int part, const std::string& what);

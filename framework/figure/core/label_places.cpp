@@ -50,14 +50,20 @@ void NumberPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
 
 // The origin's "0": clear of both axes in its own quadrant, mirrored in the
 // x axis, in the y axis and in both; each then out from the origin, while
-// its nearer corner stays within a cell of it.
+// its nearer corner stays within its own height of it (and a grid unit).
 void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
                   std::vector<Candidate>& out) {
   const ScreenPoint d{AwayFromAxis(f, q.cells, false), AwayFromAxis(f, q.cells, true)};
   const InkBox c = Moved(q.cells, d.x, d.y);
   const Num mx = 2 * f.Plane().originX - c.x0 - c.x1, my = 2 * f.Plane().originY - c.y0 - c.y1;
   const Num sx = mx < 0 ? 1 : -1, sy = my < 0 ? 1 : -1;  // outwards in its own quadrant
-  const Num furthest = std::max(Num(0), f.Plane().unit - kAxisClearance);
+  // Its nearer corner within its own height of the origin: never a row or
+  // a column away, where it would read as a number of an axis.
+  const Num height = q.cells.y1 - q.cells.y0;
+  Num furthest = std::max(Num(0), std::min(f.Plane().unit, height) - kAxisClearance);
+  // (Up or down no nearer to the y axis's first number than a margin.)
+  const Num furthestY =
+      q.yNumbersFrom > 0 ? std::min(furthest, q.yNumbersFrom - kLabelMargin - height - kAxisClearance) : furthest;
   // Along the x axis no nearer to its first number than three labels' height.
   const Num furthestX =
       std::clamp(q.xNumbersFrom - 3 * (q.cells.y1 - q.cells.y0), Num(0), furthest);
@@ -66,7 +72,8 @@ void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   // below or above the axis too low for the "0" and its margin.)
   for (size_t k = 0; k < 4; ++k)
     for (Num ox = 0; ox <= furthestX; ox += 4)
-      for (Num oy = -4; oy <= furthest; oy += 4) {
+      for (Num oy = -4; oy <= std::max(Num(0), furthestY); oy += 4) {
+        if (std::hypot(kAxisClearance + ox, kAxisClearance + oy) > std::min(f.Plane().unit, height)) continue;
         const Num fx = quadrants[k].x == 0 ? sx : -sx, fy = quadrants[k].y == 0 ? sy : -sy;
         out.push_back({{d.x + quadrants[k].x + fx * ox, d.y + quadrants[k].y + fy * oy},
                        w.perPlaceLater * static_cast<Num>(k) + w.perUnitAway * (std::fabs(ox) + std::fabs(oy))});
@@ -96,6 +103,70 @@ Num BoxGap(const InkBox& a, const InkBox& b) {
 bool Covers(const FigureStroke& s, const InkBox& painted) {
   const Num d = StrokeBoxDistance(s, painted, 0);
   return d < -0.5f || d <= -s.half;
+}
+
+// Whether a mark a halo must leave whole lies in `box`: a curve's vertex,
+// an end of a curve or line, a dot, an arrowhead or a crossing of two
+// curves or lines. A line along the label's own tick line (a guide, a grid
+// line's segment) is its own, ends and all.
+bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
+  const bool xAxis = q.kind == LabelKind::kXNumber;
+  const Num tick = xAxis ? (q.cells.x0 + q.cells.x1) / 2 : (q.cells.y0 + q.cells.y1) / 2;
+  auto in = [&](ScreenPoint p, Num r) {
+    return p.x > box.x0 - r && p.x < box.x1 + r && p.y > box.y0 - r && p.y < box.y1 + r;
+  };
+  auto kind = [&](int part) { return part >= 0 ? f.Plane().parts[static_cast<size_t>(part)] : PartKind::kCurve; };
+  std::vector<const FigureStroke*> near;
+  for (const FigureStroke& s : f.Plane().strokes) {
+    if (s.part == kAxesPart || s.part == kEdgesPart || !Overlap(s.reach, box)) continue;
+    const bool along = s.points.size() == 2 && std::all_of(s.points.begin(), s.points.end(), [&](ScreenPoint p) {
+                         return std::fabs((xAxis ? p.x : p.y) - tick) < 2;
+                       });
+    if (!along) near.push_back(&s);
+  }
+  for (const FigureStroke* s : near) {
+    if (s->points.size() == 1) {
+      if (in(s->points[0], s->half)) return true;
+      continue;
+    }
+    // An end no other piece of its part continues from (an arrow's every end).
+    for (ScreenPoint e : {s->points.front(), s->points.back()}) {
+      if (!in(e, 0)) continue;
+      if (kind(s->part) == PartKind::kArrow) return true;
+      auto continues = [&](const FigureStroke* t) {
+        auto at = [&](ScreenPoint p) { return p.x == e.x && p.y == e.y; };
+        return t != s && t->part == s->part && t->points.size() > 1 && (at(t->points.front()) || at(t->points.back()));
+      };
+      if (std::none_of(near.begin(), near.end(), continues)) return true;
+    }
+  }
+  // A parabola's vertex.
+  for (size_t c = 0; c < f.Plane().parts.size(); ++c) {
+    const GraphSetup* g = f.Curve(static_cast<int>(c));
+    if (!g || g->form != GraphForm::kSquare) continue;
+    if (g->xFrom.value_or(f.Plane().xFrom) > 0 || g->xTo.value_or(f.Plane().xTo) < 0) continue;
+    if (in({f.Plane().originX, f.Plane().originY}, 0)) return true;
+  }
+  // Two curves or lines crossing.
+  using Segment = std::pair<ScreenPoint, ScreenPoint>;
+  std::vector<std::pair<int, Segment>> segments;
+  for (const FigureStroke* s : near)
+    if (s->points.size() > 1 && kind(s->part) == PartKind::kCurve)
+      for (size_t i = 1; i < s->points.size(); ++i)
+        if (SegmentMeetsBox(s->points[i - 1], s->points[i], box))
+          segments.push_back({s->part, {s->points[i - 1], s->points[i]}});
+  for (size_t i = 0; i < segments.size(); ++i)
+    for (size_t j = i + 1; j < segments.size(); ++j) {
+      if (segments[i].first == segments[j].first && segments[i].first != kLoosePart) continue;
+      const auto [p, p2] = segments[i].second;
+      const auto [r, r2] = segments[j].second;
+      const Num dx = p2.x - p.x, dy = p2.y - p.y, ex = r2.x - r.x, ey = r2.y - r.y;
+      const Num den = dx * ey - dy * ex;
+      if (den == 0) continue;
+      const Num t = ((r.x - p.x) * ey - (r.y - p.y) * ex) / den, u = ((r.x - p.x) * dy - (r.y - p.y) * dx) / den;
+      if (t >= 0 && t <= 1 && u >= 0 && u <= 1 && in({p.x + t * dx, p.y + t * dy}, 0)) return true;
+    }
+  return false;
 }
 
 bool Inside(const InkBox& b, const InkBox& area) {
@@ -152,6 +223,7 @@ const char* RuleName(Rule r) {
     case Rule::kInPromptBand: return "kInPromptBand";
     case Rule::kBesidePoint: return "kBesidePoint";
     case Rule::kNearerOther: return "kNearerOther";
+    case Rule::kHaloOverMark: return "kHaloOverMark";
   }
   return "?";
 }
@@ -230,10 +302,9 @@ class Judge {
       return Overlap(o, {g.x0 - apart_, g.y0, g.x1 + apart_, g.y1}) &&
              std::min(c.y1, at.y1) - std::max(c.y0, at.y0) >= std::min(c.y1 - c.y0, height_) / 2;
     };
-    for (const InkBox& o : f_.Plane().grounds) {
-      const bool mate = std::any_of(q_.band.begin(), q_.band.end(), [&](const InkBox& b) {
-        return b.x0 == o.x0 && b.y0 == o.y0 && b.x1 == o.x1 && b.y1 == o.y1;
-      });
+    for (size_t k = 0; k < f_.Plane().grounds.size(); ++k) {
+      const InkBox& o = f_.Plane().grounds[k];
+      const bool mate = std::find(q_.band.begin(), q_.band.end(), k) != q_.band.end();
       const InkBox other = mate ? Grown(o, -kLabelMargin) : o, mine = mate ? at : g;
       // Nearer to another label along its row than a space reads as one
       // text with it; to a number of its own row, narrowed to keep apart,
@@ -345,26 +416,55 @@ LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w
       fewest = n, least = v.cost;
     }
   }
-  return best;
+  if (best.Clear() || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber)) return best;
+  // No clear place: on its tick over what crosses it, on a halo no nearer
+  // than its margin to a mark; at its own place (the first of its places),
+  // or where that breaks a rule a halo keeps, the first of the others that
+  // breaks none; where every place breaks one, the one that breaks fewest,
+  // a mark under its halo counting twice (the halo would hide it).
+  LabelPlace fewestHalo;
+  int leastWeight = 2 * kRuleCount + 2;
+  for (const Candidate& p : places) {
+    const Judge::Verdict v = judge.At(p);
+    LabelPlace halo{p.offset, v.ground, {}, true};
+    for (int r = 0; r < kRuleCount; ++r)
+      if (const Rule rule = static_cast<Rule>(r);
+          v.broken.Has(rule) && rule != Rule::kCrossed && rule != Rule::kOverDrawn)
+        halo.broken.Add(rule);
+    if (MarkIn(f, q, Grown(Moved(q.cells, p.offset.x, p.offset.y), kLabelMargin)))
+      halo.broken.Add(Rule::kHaloOverMark);
+    if (halo.Clear()) return halo;
+    const int weight = halo.broken.Count() + halo.broken.Has(Rule::kHaloOverMark);
+    if (weight < leastWeight) fewestHalo = halo, leastWeight = weight;
+  }
+  return fewestHalo;
 }
 
 }  // namespace
 
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
   LabelPlace p = PlaceFrom(f, q, w);
-  if (q.further <= 0 || p.Clear() || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
+  // (A place on a halo only where no start further out has a clear one: out
+  // to `further` for a value the lesson marks; for a y number whose halo
+  // breaks a rule, out along its tick line to three grid units, where it
+  // still reads as its row's. An x number further down or up would read as
+  // a y number.)
+  if ((p.Clear() && !p.onHalo) || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
     return p;
+  const Num reach = q.further > 0                             ? q.further
+                    : p.Clear() || q.kind == LabelKind::kXNumber ? 0
+                                                                 : 3 * f.Plane().unit;
   const bool xAxis = q.kind == LabelKind::kXNumber;
   const Num middle = xAxis ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
   const Num outward = middle > 2 * (xAxis ? f.Plane().originY : f.Plane().originX) ? 1 : -1;
-  for (Num out = 2; out <= q.further; out += 2) {
+  for (Num out = 2; out <= reach; out += 2) {
     LabelQuery there = q;
     there.cells = xAxis ? Moved(q.cells, 0, outward * out) : Moved(q.cells, outward * out, 0);
     if (!q.ink.Empty()) there.ink = xAxis ? Moved(q.ink, 0, outward * out) : Moved(q.ink, outward * out, 0);
     LabelPlace further = PlaceFrom(f, there, w);
     if (xAxis) further.offset.y += outward * out;
     else further.offset.x += outward * out;
-    if (further.Clear()) return further;
+    if (further.Clear() && !further.onHalo) return further;
   }
   return p;
 }

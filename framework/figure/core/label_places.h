@@ -44,8 +44,9 @@ struct LabelQuery {
   int own = kLoosePart;             // the part it labels (kFigure)
   std::vector<ScreenPoint> places{};  // kLetter: the offsets it may take, in order
   // The grounds of the labels it may stand in one band with (its axis's
-  // numbers, the "0"): its ground may meet theirs, its cells not.
-  std::vector<InkBox> band{};
+  // numbers, the "0"), as indices into the figure's grounds: its ground may
+  // meet theirs, its cells not.
+  std::vector<size_t> band{};
   // Its ink there (empty: its cells). What crosses its cells but not its
   // ink only crosses its margin.
   InkBox ink{};
@@ -53,6 +54,9 @@ struct LabelQuery {
   // none is known); the "0" moves out along the axis no nearer to it than
   // three labels' height.
   Num xNumbersFrom = 0;
+  // kOrigin: how far from the x axis the y axis's nearest number's cells
+  // start (0: none is known); the "0" keeps a margin short of them.
+  Num yNumbersFrom = 0;
   // kXNumber, kYNumber: how much further out its cells may start where none
   // of its places is clear (0: none; a value the lesson marks on an axis).
   // From each start, 2 units further out than the last, its places are
@@ -62,8 +66,9 @@ struct LabelQuery {
 
 struct LabelPlace {
   ScreenPoint offset;  // from its own place
-  InkBox ground;       // its ground there
-  Rules broken;        // the rules it breaks there (none: a clear place)
+  InkBox ground;       // its ground there (on a halo: none is wiped)
+  Rules broken;        // the rules it breaks there (none: a clear place, or a halo's that may stand)
+  bool onHalo = false; // an axis number at its own place on a halo, there being no clear place
   bool Clear() const { return !broken.Any(); }
 };
 
@@ -73,7 +78,10 @@ struct LabelPlace {
 InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& ink = {});
 
 // The place for the label: the clear place of least cost; where there is
-// none, the one that breaks fewest rules, then of least cost.
+// none, for an axis number its own place on its tick on a halo (judged by
+// the rules a halo keeps: all but kCrossed and kOverDrawn, and
+// kHaloOverMark), for any other label the one that breaks fewest rules,
+// then of least cost.
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w = {});
 // The label moved by `offset` from its own place: the rules it breaks there.
 Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset);

@@ -1,5 +1,5 @@
 // The rules a label's place may break, and how each label of a figure
-// stands: clear, or breaking some of them (drawn so, or left out).
+// stands: clear, on a halo, or breaking some of them (drawn so, or left out).
 //
 // The rules, every one of which rules a place out where another is clear:
 // - kCrossed: something of the figure crosses its text, now or at a later
@@ -22,7 +22,12 @@
 //   own place stands beside a point of the figure, and would read as the
 //   point's label;
 // - kNearerOther: a figure's label (of a curve, an arrow or a point)
-//   stands nearer to another part of its own part's kind than to its own.
+//   stands nearer to another part of its own part's kind than to its own;
+// - kHaloOverMark: a label on a halo (an axis number with no clear place,
+//   over what crosses it) comes near a mark a pupil must see whole: a
+//   curve's vertex, an end of a curve or line, a dot, an arrowhead or a
+//   crossing of two curves or lines. Only a halo's place is judged by it;
+//   a halo lifts kCrossed and kOverDrawn.
 //
 #pragma once
 
@@ -44,8 +49,9 @@ enum class Rule : std::uint8_t {
   kInPromptBand,
   kBesidePoint,
   kNearerOther,
+  kHaloOverMark,
 };
-inline constexpr int kRuleCount = 9;
+inline constexpr int kRuleCount = 10;
 // The rule's name as the header gives it ("kCrossed").
 const char* RuleName(Rule r);
 
@@ -80,6 +86,7 @@ enum class LabelKind {
 // How a label of the figure stands.
 enum class Standing {
   kClear,     // drawn at a place that breaks no rule
+  kOnHalo,    // an axis number drawn at its own place on a halo, breaking no rule a halo keeps
   kBreaking,  // drawn at the place that breaks fewest, there being no clear one
   kLeftOut,   // not drawn: no place was clear
 };

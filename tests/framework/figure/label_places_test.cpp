@@ -120,8 +120,7 @@ const Row kRows[] = {
      [](const LabelPlace& p) { return Moves(p) && p.offset.y <= -3 && p.offset.y >= -12; }},
     {"nearer a number of its own band along its row than a space: a little away",
      [](Figure& f, LabelQuery& q) {
-       f.AddGround({635, 146, 680, 180});
-       q.band = {f.Plane().grounds.back()};
+       q.band = {f.AddGround({635, 146, 680, 180})};
      },
      [](const LabelPlace& p) { return Moves(p) && p.offset.x < 0 && p.offset.x > -12; }},
     {"just inside the plane's edge: away, for the widest margin",
@@ -153,49 +152,75 @@ TEST(LabelPlaces, EachCostChoosesAmongTheClearPlaces) {
 }
 
 // An axis number stays on its tick: on its own side, on the other, then out
-// along its tick line; left out (broken) where none is clear.
+// along its tick line; where none is clear, on a halo at its own place, or
+// at the first place on its tick where the halo comes near no mark (else at
+// its own place, breaking kHaloOverMark).
 TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
+  enum Stands { kClear, kHalo, kHaloOverMark };
+  const std::vector<std::pair<ScreenPoint, ScreenPoint>> alongTick{{{580, 200}, {580, 400}}};
   struct NumberRow {
     const char* what;
     LabelKind kind;
     InkBox cells;  // its own place
-    std::vector<std::pair<ScreenPoint, ScreenPoint>> later;
+    std::vector<std::pair<ScreenPoint, ScreenPoint>> later;  // lines (a dot where both ends meet)
     Num dx, dy;  // the offset expected (NAN: any, but on the tick line)
-    bool leftOut;
+    Stands stands = kClear;
     Num further = 0;  // how much further out it may start (a value a lesson marks)
   } rows[] = {
-      {"x number clear below", LabelKind::kXNumber, {572, 304, 588, 330}, {}, 0, 3, false},
+      {"x number clear below", LabelKind::kXNumber, {572, 304, 588, 330}, {}, 0, 3},
       {"x number crossed below: above", LabelKind::kXNumber, {572, 304, 588, 330},
-       {{{560, 320}, {600, 320}}}, 0, -37, false},
+       {{{560, 320}, {600, 320}}}, 0, -37},
       {"x number crossed on both sides: further out", LabelKind::kXNumber, {572, 304, 588, 330},
-       {{{560, 309}, {600, 309}}, {{560, 290}, {600, 290}}}, 0, NAN, false},
-      {"x number crossed along its whole tick line: left out", LabelKind::kXNumber,
-       {572, 304, 588, 330}, {{{580, 200}, {580, 400}}}, 0, NAN, true},
-      {"a value crossed on both sides within its reach: left out", LabelKind::kXNumber,
-       {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, NAN, true},
-      {"the same value that may go further: the first start with a clear place",
-       LabelKind::kXNumber, {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, 30, false,
-       2 * kNumberReach},
+       {{{560, 309}, {600, 309}}, {{560, 290}, {600, 290}}}, 0, NAN},
+      {"x number crossed along its whole tick line: its own place, on a halo", LabelKind::kXNumber,
+       {572, 304, 588, 330}, alongTick, 0, 3, kHalo},
+      {"x number on a halo keeps clear of a dot below: above", LabelKind::kXNumber, {572, 304, 588, 330},
+       {alongTick[0], {{580, 318}, {580, 318}}}, 0, NAN, kHalo},
+      {"x number over a guide along its tick ending under it: its own place, on a halo",
+       LabelKind::kXNumber, {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, 3, kHalo},
+      {"x number on a halo keeps clear of a line's end below: above", LabelKind::kXNumber, {572, 304, 588, 330},
+       {alongTick[0], {{560, 340}, {578, 318}}}, 0, NAN, kHalo},
+      {"x number on a halo keeps clear of two lines crossing below: above", LabelKind::kXNumber,
+       {572, 304, 588, 330}, {alongTick[0], {{560, 305}, {600, 330}}, {{560, 330}, {600, 305}}}, 0, NAN, kHalo},
+      {"x number with dots on both sides of its tick: its own place, breaking kHaloOverMark",
+       LabelKind::kXNumber, {572, 304, 588, 330},
+       {alongTick[0], {{580, 318}, {580, 318}}, {{580, 282}, {580, 282}}}, 0, 3, kHaloOverMark},
+      {"a value that may go further: the first start with a clear place", LabelKind::kXNumber,
+       {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, 30, kClear, 2 * kNumberReach},
       {"y number crossed left: right", LabelKind::kYNumber, {474, 247, 490, 273},
-       {{{480, 240}, {480, 280}}}, 36, 0, false},
+       {{{480, 240}, {480, 280}}}, 36, 0},
   };
   for (const NumberRow& r : rows) {
     Figure f = PlaneFigure();
-    for (auto [a, b] : r.later) Line(f, a, b, false);
+    for (auto [a, b] : r.later)
+      if (a.x == b.x && a.y == b.y) f.Carry({a}, 5, f.NewPart(PartKind::kPoint), false);
+      else Line(f, a, b, false);
     LabelQuery q{r.kind, r.cells};
     q.further = r.further;
     const LabelPlace p = PlaceLabel(f, q);
-    EXPECT_EQ(!p.Clear(), r.leftOut) << r.what;
-    if (r.leftOut) {
-      EXPECT_EQ(p.broken.Names(), Rules{Rule::kCrossed}.Names()) << r.what;
-      continue;
-    }
+    EXPECT_EQ(p.onHalo, r.stands != kClear) << r.what;
+    EXPECT_EQ(p.broken.Has(Rule::kHaloOverMark), r.stands == kHaloOverMark) << r.what << ": " << p.broken.Names();
+    EXPECT_EQ(p.Clear(), r.stands != kHaloOverMark) << r.what << ": " << p.broken.Names();
     const Num along = r.kind == LabelKind::kXNumber ? p.offset.x : p.offset.y;
     const Num across = r.kind == LabelKind::kXNumber ? p.offset.y : p.offset.x;
     EXPECT_EQ(along, 0) << r.what;
     if (!std::isnan(r.dx + r.dy)) EXPECT_EQ(across, r.kind == LabelKind::kXNumber ? r.dy : r.dx) << r.what;
-    else EXPECT_TRUE(across > 3 || across < -37) << r.what << ": " << across;
+    else EXPECT_TRUE(across > 3 || across <= -37) << r.what << ": " << across;
   }
+}
+
+// A y number whose every halo on its tick would come near a dot goes out
+// along its tick line, past the dot, to a clear place within three units.
+TEST(LabelPlaces, AYNumberBesideDotsOnBothSidesGoesOutAlongItsTickLine) {
+  Figure f = PlaneFigure();
+  for (ScreenPoint dot : {ScreenPoint{482, 260}, ScreenPoint{518, 260}})
+    f.Carry({dot}, 5, f.NewPart(PartKind::kPoint), false);
+  const LabelPlace p = PlaceLabel(f, {LabelKind::kYNumber, {474, 247, 490, 273}});
+  EXPECT_TRUE(p.Clear()) << p.broken.Names();
+  EXPECT_FALSE(p.onHalo);
+  EXPECT_EQ(p.offset.y, 0);
+  EXPECT_LE(490 + p.offset.x, 477);  // its cells left of the dot
+  EXPECT_GE(p.offset.x, -3 * 40);
 }
 
 // The "0" in the first clear one of the four cells around the origin; a

@@ -56,6 +56,7 @@ TEST(CoordinatePlane, PlainPlaneLeavesItsFrameAndDrawsGridNumbersAndLetters) {
   auto& L = b.L;
   b.rt.SetDrawWidth(0, 2);
   SetSixPlane(L);
+  L.YMOTO = 3;  // the caller's colour: the plane's numbers keep the axes'
   L.DrawCoordinatePlane();
 
   EXPECT_EQ(L.X8, 704);
@@ -115,6 +116,7 @@ TEST(CoordinatePlane, PlainPlaneLeavesItsFrameAndDrawsGridNumbersAndLetters) {
       return t.text == p.text && t.x >= p.x0 && t.x <= p.x1 && t.y >= p.y0 && t.y <= p.y1;
     })) << p.text << " near (" << p.x0 << ", " << p.y0 << ")";
   EXPECT_EQ(FindText(texts, "-5")->size, 30);
+  for (const TextCall& t : texts) EXPECT_EQ(t.colour, 0) << t.text;
   EXPECT_EQ(FindText(texts, "x")->face, "Times New Roman");
   EXPECT_EQ(FindText(texts, "x")->size, 24);
 }
@@ -137,9 +139,9 @@ TEST(CoordinatePlane, StepsCornerSizeAndNumberingOptions) {
     EXPECT_EQ(L.NAGASA, 26);
     auto texts = VisibleTexts(b);
     EXPECT_NE(FindText(texts, "5"), nullptr);
-    // The last heavy line is the plane's right edge: its number would cover
-    // the edge, and is left out.
-    EXPECT_EQ(FindText(texts, "10"), nullptr);
+    // The last heavy line is the plane's right edge: its number is drawn
+    // all the same (over the edge, on a halo).
+    EXPECT_NE(FindText(texts, "10"), nullptr);
   }
   {
     // A corner with x 0 is kept when y is not 0; SIZE 0 draws the axes only.
