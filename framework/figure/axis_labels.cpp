@@ -181,8 +181,9 @@ void Lesson::DrawDecimalAxisLabels() {
     int n = 0;
     for (const YLabel& l : ys) {
       const Drawn d = yLabel(l, wide);
-      const LabelPlace p = PlaceLabel(figure, {LabelKind::kYNumber, d.cells, kLoosePart, {}, {}, d.ink});
-      n += !p.Clear() || p.onHalo || std::fabs(p.offset.x) > kNumberReach;  // (not out along its tick line)
+      LabelQuery q{LabelKind::kYNumber, d.cells, kLoosePart, {}, {}, d.ink};
+      q.besideOnly = true;
+      n += !PlaceLabel(figure, q).Clear();
     }
     return n;
   };
