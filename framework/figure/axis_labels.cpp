@@ -2,6 +2,7 @@
 // every BB1-th x index and every BB2-th y index, with a "0" before the point
 // of values below 1 and the point drawn as a small text of its own.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -157,17 +158,45 @@ void Lesson::DrawDecimalAxisLabels() {
     place(at(xs.back(), 16), R + 4);
   }
 
-  // y axis: ending at the axis, centred on the grid line.
+  // y axis: ending at the axis, centred on the grid line. Where one of them
+  // has no clear place on its tick at their usual width, they are narrowed
+  // together (by sixteenths, to half at most) to the widest width at which
+  // the fewest have none beside the axis.
   NormaliseLabelStep(BB2);
-  std::vector<AxisLabel> yLabels;
+  struct YLabel {
+    Num y;
+    std::string text;
+    Num point;
+  };
+  std::vector<YLabel> ys;
   CountedLoop(XI0, B4, X, 1, [&](Num k) {
     HHP = k * GGX;
     FormatDecimalLabel();
-    if (!LabelledIndex(k, BB2)) return;
-    const Num x = X8 - label(0, 0, P1_s, H, 16).cells.x1, y = R - NO * k - NAGASA / 2;
-    yLabels.push_back(label(x, y, P1_s, H, 16).label);
-    place(x, y);
+    if (LabelledIndex(k, BB2)) ys.push_back({R - NO * k - NAGASA / 2, P1_s, H});
   });
+  auto yLabel = [&](const YLabel& l, int wide) {
+    return label(X8 - label(0, 0, l.text, l.point, wide).cells.x1, l.y, l.text, l.point, wide);
+  };
+  auto unclear = [&](int wide) {
+    int n = 0;
+    for (const YLabel& l : ys) {
+      const Drawn d = yLabel(l, wide);
+      LabelQuery q{LabelKind::kYNumber, d.cells, kLoosePart, {}, {}, d.ink};
+      q.besideOnly = true;
+      n += !PlaceLabel(figure, q).Clear();
+    }
+    return n;
+  };
+  int yWide = 16;
+  if (int fewest = unclear(16); fewest > 0)
+    for (int wide = 15; wide >= 8 && fewest > 0; --wide)
+      if (const int n = unclear(wide); n < fewest) fewest = n, yWide = wide;
+  std::vector<AxisLabel> yLabels;
+  for (const YLabel& l : ys) {
+    yLabels.push_back(yLabel(l, yWide).label);
+    H = l.point;
+    place(X8 - label(0, 0, l.text, l.point, 16).cells.x1, l.y);
+  }
   PlaceAxisLabels(yLabels, false);
 
   rt.SetFontSize(0, 16);

@@ -1607,19 +1607,17 @@ TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
         // its numbers 26: the y axis's -1 stands on its tick touching the x
         // numbers' band.
         "key 216: y number at (938, 500) breaks kOverLabel",
-        // The mirrored graph (two units a value, 50): the points (±1, -1) and
-        // the dots of y = -x² stand where the y axis's -1 can go on either
-        // side; the x axis's ±1 have the dots below them and the points
-        // (±1, 1) above them (there, on the curve, they read best).
-        "key 386: y number at (796, 362) breaks kHaloOverMark",
+        // The mirrored graph's second plane (two units a value, 50): the
+        // dots of y = -x² every tenth stand where the y axis's -1 can go,
+        // narrowed or not, on either side; the x axis's ±1 have the dots
+        // below them and the points (±1, 1) above them (there, on the curve,
+        // they read best).
         "key 413: x number at (787, 292) breaks kBesidePoint",
         "key 413: x number at (896, 292) breaks kBesidePoint",
         "key 413: y number at (796, 362) breaks kOverLabel, kHaloOverMark",
-        // 問4's answers: the points of its three parabolas fill the y axis's
-        // column at -1, -2 and -3.
-        "key 432: y number at (516, 462) breaks kHaloOverMark",
-        "key 432: y number at (516, 412) breaks kHaloOverMark",
-        "key 432: y number at (516, 362) breaks kOverLabel, kHaloOverMark"}},
+        // 問4's answers: a point of the steepest parabola stands where the y
+        // axis's -1 goes, even narrowed.
+        "key 432: y number at (532, 362) breaks kOverLabel, kHaloOverMark"}},
   };
   // Palisteo: the mirrored graph's planes of y = x² and y = -x², the sketch
   // of them, 問4's answers (y = -1/2 x² with the two above), the planes of Q1
@@ -1642,7 +1640,7 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
     // (no place on their ticks keeps clear of the points).
     if (program == "palisteo")
       std::erase_if(faults, [](const std::string& f) {
-        for (const char* known : {"key 386: halo over a dot", "key 413: halo over a dot", "key 432: halo over a dot"})
+        for (const char* known : {"key 413: halo over a dot", "key 432: halo over a dot"})
           if (f.find(known) != std::string::npos) return true;
         return false;
       });

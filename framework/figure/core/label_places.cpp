@@ -416,7 +416,8 @@ LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w
       fewest = n, least = v.cost;
     }
   }
-  if (best.Clear() || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber)) return best;
+  if (best.Clear() || q.besideOnly || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
+    return best;
   // No clear place: on its tick over what crosses it, on a halo no nearer
   // than its margin to a mark; at its own place (the first of its places),
   // or where that breaks a rule a halo keeps, the first of the others that
@@ -449,7 +450,7 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
   // breaks a rule, out along its tick line to three grid units, where it
   // still reads as its row's. An x number further down or up would read as
   // a y number.)
-  if ((p.Clear() && !p.onHalo) || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
+  if ((p.Clear() && !p.onHalo) || q.besideOnly || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
     return p;
   const Num reach = q.further > 0                             ? q.further
                     : p.Clear() || q.kind == LabelKind::kXNumber ? 0

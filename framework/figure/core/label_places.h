@@ -62,6 +62,9 @@ struct LabelQuery {
   // From each start, 2 units further out than the last, its places are
   // looked at as from its own; the first start with a clear one gives it.
   Num further = 0;
+  // kXNumber, kYNumber: its places beside its axis only (no halo, no start
+  // further out): whether one of them is clear.
+  bool besideOnly = false;
 };
 
 struct LabelPlace {

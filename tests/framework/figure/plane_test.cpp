@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 
 #include "tests/support/log_reader.h"
 
@@ -261,6 +262,27 @@ TEST(DecimalAxisLabels, LabelStepsAndWholeValues) {
     ASSERT_EQ(texts.size(), 10u);
     EXPECT_EQ(texts.front(), "200");
     EXPECT_EQ(texts.back(), "2000");
+  }
+}
+
+// Where a y label has no clear place beside the axis at the usual width
+// (dots of a curve still to come on both sides at -1), the y labels are
+// narrowed together until it has one.
+TEST(DecimalAxisLabels, YLabelsNarrowTogetherWhereOneHasNoClearPlace) {
+  for (bool dots : {false, true}) {
+    Bench b;
+    auto& L = b.L;
+    DrawUnnumberedPlane(L, -3, 3, -3, 3, 1, 1, 60);
+    if (dots)
+      for (float x : {L.X8 - 44, L.X8 + 44}) L.figure.Carry({{x, L.R + 60}}, 5, L.figure.NewPart(PartKind::kPoint), false);
+    b.ClearLog();
+    L.BB1 = 1, L.BB2 = 1;
+    L.DrawDecimalAxisLabels();
+    std::set<int> widths;  // of the y labels' cells, in sixteenths
+    for (const TextCall& t : VisibleTexts(b))
+      if (t.y < L.R - 10 || t.y > L.R + 30) widths.insert(t.b == 8 ? t.a : 16);
+    EXPECT_EQ(widths.size(), 1u) << dots;
+    EXPECT_EQ(*widths.begin() < 16, dots);
   }
 }
 
