@@ -243,9 +243,6 @@ class Lesson {
     InkBox cells, ink;
     std::function<void(Num dx, Num dy)> draw;
   };
-  // The ground of the origin's "0" of the plane last drawn (empty: it was
-  // left out).
-  InkBox OriginLabelGround() const;
   // The place of a label of the figure, recorded with how it stands there:
   // clear, or where it breaks a rule `ifBroken` (drawn so, or left out).
   LabelPlace PlaceAndRecord(const LabelQuery& q, Standing ifBroken);

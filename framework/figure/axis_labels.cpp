@@ -2,7 +2,6 @@
 // every BB1-th x index and every BB2-th y index, with a "0" before the point
 // of values below 1 and the point drawn as a small text of its own.
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -72,6 +71,20 @@ void Lesson::DrawDecimalAxisLabels() {
     FormatDecimalLabel();
     if (LabelledIndex(k, BB1)) xs.push_back({k, P1_s, H});
   });
+  // The y axis's: their tops, texts and points.
+  struct YLabel {
+    Num y;
+    std::string text;
+    Num point;
+  };
+  std::vector<YLabel> ys;
+  NormaliseLabelStep(BB2);
+  CountedLoop(XI0, B4, X, 1, [&](Num k) {
+    HHP = k * GGX;
+    FormatDecimalLabel();
+    if (LabelledIndex(k, BB2)) ys.push_back({R - NO * k - NAGASA / 2, P1_s, H});
+  });
+  const Num lastPoint = H;  // (left as the last y index's)
   // Centred on its grid line.
   auto at = [&](const Label& l, int wide) {
     const InkBox cells = label(0, 0, l.text, l.point, wide).cells;
@@ -114,15 +127,11 @@ void Lesson::DrawDecimalAxisLabels() {
   };
   int wide = 16;
   while (wide > 8 && !fits(wide)) --wide;
-  // How far from the x axis the y axis's nearest number starts: the "0"
-  // keeps short of it (placed again where the plane's place reaches it).
-  NormaliseLabelStep(BB2);
-  Num yNumbersFrom = 0;
-  CountedLoop(XI0, B4, X, 1, [&](Num k) {
-    if (!LabelledIndex(k, BB2)) return;
-    const Num from = NO * std::fabs(k) - NAGASA / 2;
-    if (from > 0 && (yNumbersFrom == 0 || from < yNumbersFrom)) yNumbersFrom = from;
-  });
+  // The "0" keeps short of the y axis's nearest number (placed again where
+  // the plane's place reaches it).
+  std::vector<InkBox> yRows;
+  for (const YLabel& l : ys) yRows.push_back({X8, l.y, X8, l.y + NAGASA});
+  const Num yNumbersFrom = NearestFromAxis(yRows, R);
   bool zeroInColumn = false;  // it went further up or down than its corner, into their column
   for (const LabelRecord& r : figure.Plane().labels)
     if (r.kind == LabelKind::kOrigin && zeroIndex >= 0 && yNumbersFrom > 0) {
@@ -162,18 +171,6 @@ void Lesson::DrawDecimalAxisLabels() {
   // has no clear place on its tick at their usual width, they are narrowed
   // together (by sixteenths, to half at most) to the widest width at which
   // the fewest have none beside the axis.
-  NormaliseLabelStep(BB2);
-  struct YLabel {
-    Num y;
-    std::string text;
-    Num point;
-  };
-  std::vector<YLabel> ys;
-  CountedLoop(XI0, B4, X, 1, [&](Num k) {
-    HHP = k * GGX;
-    FormatDecimalLabel();
-    if (LabelledIndex(k, BB2)) ys.push_back({R - NO * k - NAGASA / 2, P1_s, H});
-  });
   auto yLabel = [&](const YLabel& l, int wide) {
     return label(X8 - label(0, 0, l.text, l.point, wide).cells.x1, l.y, l.text, l.point, wide);
   };
@@ -197,6 +194,7 @@ void Lesson::DrawDecimalAxisLabels() {
     H = l.point;
     place(X8 - label(0, 0, l.text, l.point, 16).cells.x1, l.y);
   }
+  H = lastPoint;
   PlaceAxisLabels(yLabels, false);
 
   rt.SetFontSize(0, 16);

@@ -68,12 +68,6 @@ void Lesson::OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& in
   draw(p.offset.x, p.offset.y);
 }
 
-InkBox Lesson::OriginLabelGround() const {
-  for (const LabelRecord& r : figure.Plane().labels)
-    if (r.kind == LabelKind::kOrigin && r.standing != Standing::kLeftOut) return r.ground;
-  return {};
-}
-
 ScreenPoint Lesson::PlacedText(Num x, Num y, const std::string& text, int a, int b, LabelKind kind,
                                const std::vector<ScreenPoint>& places) {
   const LabelPlace p = PlaceAndRecord(
@@ -136,8 +130,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   const int zero = xAxis ? figure.Plane().originGround : -1;
   const InkBox beside = zero >= 0 ? figure.Plane().grounds[static_cast<size_t>(zero)] : InkBox{};
   std::vector<InkBox> sides[2];  // its grounds on either side of the axis
-  struct Placed {
-    size_t label;
+  struct Placed {  // each label's
     ScreenPoint offset;
     bool onHalo;
   };
@@ -153,7 +146,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
     const LabelPlace p = PlaceAndRecord({xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, labels[i].cells,
                                          kLoosePart, {}, band, labels[i].ink},
                                         Standing::kBreaking);
-    placed.push_back({i, p.offset, p.onHalo});
+    placed.push_back({p.offset, p.onHalo});
     const InkBox at = Moved(labels[i].cells, p.offset.x, p.offset.y);
     if (p.onHalo) {
       // Its cells are kept as a ground that no other label meets and no band covers.
@@ -252,8 +245,9 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
       }
     }
   }
-  for (const Placed& p : placed) {
-    const AxisLabel& l = labels[p.label];
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const AxisLabel& l = labels[i];
+    const Placed& p = placed[i];
     if (p.onHalo)
       DrawOnHalo(Moved(l.cells, p.offset.x, p.offset.y), [draw = l.draw, d = p.offset] { draw(d.x, d.y); });
     else
@@ -281,11 +275,7 @@ void Lesson::DrawOnHalo(const InkBox& cells, std::function<void()> draw) {
 
 void Lesson::HalosOver(const std::vector<ScreenPoint>& points, Num half) {
   if (figure.Plane().halos.empty()) return;
-  FigureStroke s{points, half, kLoosePart, true, {}};
-  InkBox b{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (const ScreenPoint& p : points)
-    b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
-  s.reach = Grown(b, half);
+  const FigureStroke s{points, half, kLoosePart, true, ReachOf(points, half)};
   HalosOver({&s});
 }
 

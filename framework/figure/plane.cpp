@@ -161,12 +161,9 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
     const InkBox cells = rt.TextCells(DSM1, DSM2, KKAI_s, 2, 1), ink = rt.TextInk(DSM1, DSM2, KKAI_s, 2, 1);
     const Num x = DSM1, y = DSM2;
     zeroPending = zeroLater;
-    Num yNumbersFrom = 0;
-    for (const AxisLabel& l : yLabels) {
-      const Num from = l.cells.y0 >= R ? l.cells.y0 - R : R - l.cells.y1;
-      if (from > 0 && (yNumbersFrom == 0 || from < yNumbersFrom)) yNumbersFrom = from;
-    }
-    OriginAt(PlaceOrigin(cells, ink, xNumbersFrom, yNumbersFrom), cells, ink,
+    std::vector<InkBox> yRows;
+    for (const AxisLabel& l : yLabels) yRows.push_back(l.cells);
+    OriginAt(PlaceOrigin(cells, ink, xNumbersFrom, NearestFromAxis(yRows, R)), cells, ink,
              zeroLater ? std::function<void(Num, Num)>{} : [&](Num dx, Num dy) {
                rt.DrawText(0, 0, x + dx, y + dy, "0", 2, 1, CInt(YMOTO));
              });

@@ -368,16 +368,20 @@ int Figure::NewPart(PartKind kind) {
   return static_cast<int>(plane_.parts.size()) - 1;
 }
 
+InkBox ReachOf(const std::vector<ScreenPoint>& points, Num half) {
+  InkBox b{points[0].x, points[0].y, points[0].x, points[0].y};
+  for (const ScreenPoint& p : points)
+    b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+  return Grown(b, half);
+}
+
 void Figure::Carry(std::vector<ScreenPoint> points, Num half, int part, bool isDrawn, int entry) {
   if (points.empty()) return;
   for (size_t from = 0;;) {
     const size_t to = std::min(points.size(), from + kPiecePoints);
     FigureStroke s{{points.begin() + static_cast<long>(from), points.begin() + static_cast<long>(to)},
                    half, part, isDrawn, {}, entry};
-    InkBox b{s.points[0].x, s.points[0].y, s.points[0].x, s.points[0].y};
-    for (const ScreenPoint& p : s.points)
-      b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
-    s.reach = Grown(b, half);
+    s.reach = ReachOf(s.points, half);
     plane_.strokes.push_back(std::move(s));
     if (to == points.size()) return;
     from = to - 1;  // the pieces share their ends

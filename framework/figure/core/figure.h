@@ -149,9 +149,7 @@ class Figure {
   // A label on a halo: its cells, and the number its drawer knows it by.
   void AddHalo(const InkBox& cells, int id) { plane_.halos.push_back({cells, id}); }
   void AddLabel(const LabelRecord& label) { plane_.labels.push_back(label); }
-  // The grounds that `gone` picks, and the records of labels of `kind`, dropped.
-  template <class Pick>
-  void DropGrounds(Pick gone) { std::erase_if(plane_.grounds, gone); }
+  // The records of labels of `kind` dropped.
   void DropLabels(LabelKind kind) {
     std::erase_if(plane_.labels, [&](const LabelRecord& r) { return r.kind == kind; });
   }
@@ -226,6 +224,8 @@ std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d);
 // A part's value as text (for what did not match).
 std::string Described(const PartValue& value);
 
+// The box a stroke through these points reaches, its ink `half` either side.
+InkBox ReachOf(const std::vector<ScreenPoint>& points, Num half);
 // The box grown by d on every side.
 inline InkBox Grown(const InkBox& b, Num d) { return {b.x0 - d, b.y0 - d, b.x1 + d, b.y1 + d}; }
 inline InkBox Moved(const InkBox& b, Num dx, Num dy) {

@@ -60,7 +60,7 @@ void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   // Its nearer corner within its own height of the origin: never a row or
   // a column away, where it would read as a number of an axis.
   const Num height = q.cells.y1 - q.cells.y0;
-  Num furthest = std::max(Num(0), std::min(f.Plane().unit, height) - kAxisClearance);
+  const Num furthest = std::max(Num(0), std::min(f.Plane().unit, height) - kAxisClearance);
   // (Up or down no nearer to the y axis's first number than a margin.)
   const Num furthestY =
       q.yNumbersFrom > 0 ? std::min(furthest, q.yNumbersFrom - kLabelMargin - height - kAxisClearance) : furthest;
@@ -483,6 +483,15 @@ Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset) {
     c.across = (own < 2 * axis) != (there < 2 * axis);
   }
   return Judge(f, q, w, {c}).At(c).broken;
+}
+
+Num NearestFromAxis(const std::vector<InkBox>& cells, Num axisY) {
+  Num nearest = 0;
+  for (const InkBox& c : cells) {
+    const Num from = c.y0 >= axisY ? c.y0 - axisY : axisY - c.y1;
+    if (from > 0 && (nearest == 0 || from < nearest)) nearest = from;
+  }
+  return nearest;
 }
 
 }  // namespace lessons

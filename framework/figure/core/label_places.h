@@ -58,7 +58,8 @@ struct LabelQuery {
   // start (0: none is known); the "0" keeps a margin short of them.
   Num yNumbersFrom = 0;
   // kXNumber, kYNumber: how much further out its cells may start where none
-  // of its places is clear (0: none; a value the lesson marks on an axis).
+  // of its places is clear (0: none; a value the lesson marks on an axis; a
+  // y number whose every halo breaks a rule goes out to three grid units).
   // From each start, 2 units further out than the last, its places are
   // looked at as from its own; the first start with a clear one gives it.
   Num further = 0;
@@ -88,5 +89,9 @@ InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& ink = {});
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w = {});
 // The label moved by `offset` from its own place: the rules it breaks there.
 Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset);
+
+// How far from the level axis at `axisY` the nearest of these cells starts,
+// above or below it (0: none stands clear of it): a query's yNumbersFrom.
+Num NearestFromAxis(const std::vector<InkBox>& cells, Num axisY);
 
 }  // namespace lessons
