@@ -64,26 +64,20 @@ void Lesson::DrawDecimalAxisLabels() {
     std::string text;
     Num point;
   };
-  std::vector<Label> xs;
-  NormaliseLabelStep(BB1);
-  CountedLoop(XI0, XI2, B3, 1, [&](Num k) {
-    HHP = k * XSTEP;
-    FormatDecimalLabel();
-    if (LabelledIndex(k, BB1)) xs.push_back({k, P1_s, H});
-  });
-  // The y axis's: their tops, texts and points.
-  struct YLabel {
-    Num y;
-    std::string text;
-    Num point;
+  // An axis's labelled indices from `from` to `to`, every `every`-th, a
+  // value `step` an index.
+  auto labelled = [&](Num from, Num to, Num step, Num& every) {
+    std::vector<Label> out;
+    NormaliseLabelStep(every);
+    CountedLoop(XI0, from, to, 1, [&](Num k) {
+      HHP = k * step;
+      FormatDecimalLabel();
+      if (LabelledIndex(k, every)) out.push_back({k, P1_s, H});
+    });
+    return out;
   };
-  std::vector<YLabel> ys;
-  NormaliseLabelStep(BB2);
-  CountedLoop(XI0, B4, X, 1, [&](Num k) {
-    HHP = k * GGX;
-    FormatDecimalLabel();
-    if (LabelledIndex(k, BB2)) ys.push_back({R - NO * k - NAGASA / 2, P1_s, H});
-  });
+  const std::vector<Label> xs = labelled(XI2, B3, XSTEP, BB1), ys = labelled(B4, X, GGX, BB2);
+  auto top = [&](const Label& l) { return R - NO * l.k - NAGASA / 2; };  // a y label's
   const Num lastPoint = H;  // (left as the last y index's)
   // Centred on its grid line.
   auto at = [&](const Label& l, int wide) {
@@ -130,7 +124,7 @@ void Lesson::DrawDecimalAxisLabels() {
   // The "0" keeps short of the y axis's nearest number (placed again where
   // the plane's place reaches it).
   std::vector<InkBox> yRows;
-  for (const YLabel& l : ys) yRows.push_back({X8, l.y, X8, l.y + NAGASA});
+  for (const Label& l : ys) yRows.push_back({X8, top(l), X8, top(l) + NAGASA});
   const Num yNumbersFrom = NearestFromAxis(yRows, R);
   bool zeroInColumn = false;  // it went further up or down than its corner, into their column
   for (const LabelRecord& r : figure.Plane().labels)
@@ -171,12 +165,12 @@ void Lesson::DrawDecimalAxisLabels() {
   // has no clear place on its tick at their usual width, they are narrowed
   // together (by sixteenths, to half at most) to the widest width at which
   // the fewest have none beside the axis.
-  auto yLabel = [&](const YLabel& l, int wide) {
-    return label(X8 - label(0, 0, l.text, l.point, wide).cells.x1, l.y, l.text, l.point, wide);
+  auto yLabel = [&](const Label& l, int wide) {
+    return label(X8 - label(0, 0, l.text, l.point, wide).cells.x1, top(l), l.text, l.point, wide);
   };
   auto unclear = [&](int wide) {
     int n = 0;
-    for (const YLabel& l : ys) {
+    for (const Label& l : ys) {
       const Drawn d = yLabel(l, wide);
       LabelQuery q{LabelKind::kYNumber, d.cells, kLoosePart, {}, {}, d.ink};
       q.besideOnly = true;
@@ -189,10 +183,10 @@ void Lesson::DrawDecimalAxisLabels() {
     for (int wide = 15; wide >= 8 && fewest > 0; --wide)
       if (const int n = unclear(wide); n < fewest) fewest = n, yWide = wide;
   std::vector<AxisLabel> yLabels;
-  for (const YLabel& l : ys) {
+  for (const Label& l : ys) {
     yLabels.push_back(yLabel(l, yWide).label);
     H = l.point;
-    place(X8 - label(0, 0, l.text, l.point, 16).cells.x1, l.y);
+    place(X8 - label(0, 0, l.text, l.point, 16).cells.x1, top(l));
   }
   H = lastPoint;
   PlaceAxisLabels(yLabels, false);
