@@ -28,7 +28,7 @@ void Orvenna::MasteryAnswer1Screen() {
   const PointSetup given{.x = 2, .y = -2, .radius = 8, .colour = 5};
   Plane({.left = 720, .top = 60, .xFrom = -3.5f, .xTo = 3.5f, .yFrom = -5.5f, .yTo = 1,
          .xStep = 0.5f, .yStep = 0.5f, .numbers = false, .labelEveryX = 2, .labelEveryY = 2,
-         .curves = {parabola}, .points = {given}});
+         .curves = {parabola}, .points = {given}, .firstShown = {{-3.5f, 3.5f, -5.5f, 0.5f}}});
   Graph(parabola);
   WaitAnyKey();
   Point(given);

@@ -149,7 +149,7 @@ void Orvenna::MasteryCarScreen() {
   for (Num x : {40.5f, 41.0f}) dot(x);
   Plane({.left = 784, .top = 60, .xFrom = -15, .xTo = 50, .yFrom = -100, .yTo = 850, .xStep = 5,
          .yStep = 50, .numbers = false, .labelEveryX = 4, .labelEveryY = 2,
-         .curves = {run, overtaking}, .points = beyond});
+         .curves = {run, overtaking}, .points = beyond, .firstShown = {{-10, 45, -50, 850}}});
   TextAt(A1, B2 + 50, 3, "(1)");
   WaitAnyKey();
   Continue(0, "y=ax^2に、x=10,y=50を代入して");

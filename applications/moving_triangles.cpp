@@ -145,7 +145,8 @@ void Orvenna::OverlapAreaAnswersScreen() {
   for (int k = 40; k <= 44; ++k) dot(static_cast<Num>(k) / 10);
   Plane({.left = 794, .top = 104, .xFrom = -2.5f, .xTo = 5.5f, .yFrom = -4, .yTo = 40,
          .xStep = 0.5f, .yStep = 2, .unit = 24, .numbers = false, .labelEveryX = 2,
-         .labelEveryY = 5, .curves = {area}, .points = beyond});
+         .labelEveryY = 5, .curves = {area}, .points = beyond,
+         .firstShown = {{-2, 5, -4, 40}}});
   WaitAnyKey();
   Continue(0, "　右図");
   Graph(area);

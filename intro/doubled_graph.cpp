@@ -41,7 +41,7 @@ void Palisteo::DoubledGraphScreen() {
                    const std::vector<LineOnPlane>& lines) {
     Plane({.left = 938, .top = 50, .xFrom = -3, .xTo = 3, .yFrom = 0, .yTo = 11, .unit = 48,
            .numbers = false, .labelEveryX = 1, .labelEveryY = 2, .curves = curves,
-           .lines = lines, .points = carried});
+           .lines = lines, .points = carried, .firstShown = {{-3, 3, -1, 11}}});
     Graph(square);
   };
   auto doubled = [&] { Graph(twice); };

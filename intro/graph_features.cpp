@@ -20,7 +20,8 @@ void Palisteo::PositiveAAnswersScreen() {
          .yStep = 0.5f, .unit = 30, .numbers = false, .labelEveryX = 2, .labelEveryY = 2,
          .curves = {square, doubled, half},
          .points = Joined({ParabolaPointSetups(xs, 1, 5, 7, 0.5f),
-                           ParabolaPointSetups(xs, 0.5f, 5, 3, 0.5f)})});
+                           ParabolaPointSetups(xs, 0.5f, 5, 3, 0.5f)}),
+         .firstShown = {{-3.5f, 3.5f, -1, 9}}});
   Graph(square);
   TextAt(GY1, ZX, 7, "y=x^2");
   Graph(doubled);

@@ -49,7 +49,7 @@ void Palisteo::NearOriginScreen() {
     points.push_back({.x = static_cast<Num>(k), .y = static_cast<Num>(k * k) / 10, .radius = 8,
                       .colour = 3});
   Plane({.left = 440, .top = 252, .xFrom = -10, .xTo = 10, .yFrom = 0, .yTo = 11,
-         .numbers = false, .curves = {curve}, .points = points});
+         .numbers = false, .curves = {curve}, .points = points, .firstShown = {{-10, 10, -1, 11}}});
   // The axes' numbers in tenths of a grid value, each centred on its tick:
   // those of x in one band with the "0"; those of y beside the y axis on
   // their heavy lines, on a halo, so that each line goes on behind its

@@ -103,7 +103,7 @@ void Palisteo::SquareGraphFeaturesScreen() {
   // y from 0 up: the x axis is the plane's foot, and its -5 and 5, on the
   // plane's edges, stand under it on their ticks.
   Plane({.left = 880, .top = 100, .xFrom = -5, .xTo = 5, .yFrom = 0, .yTo = 14,
-         .curves = {square}, .points = points});
+         .curves = {square}, .points = points, .firstShown = {{-5, 5, -1, 14}}});
   for (const PointSetup& p : points) Point(p);
   WaitAnyKey();
   Graph(square);

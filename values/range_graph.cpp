@@ -15,7 +15,7 @@ namespace {
 // leaves the letter y room above the value 25.
 constexpr PlaneSetup kRangePlane{.left = 770, .top = 20, .xFrom = -5, .xTo = 5, .yFrom = -1,
                                  .yTo = 28, .xStep = 0.5f, .unit = 20, .grid = false,
-                                 .numbers = false};
+                                 .numbers = false, .firstShown = {{-5, 5, -1, 25}}};
 
 // How far a value of y stands from the y axis: clear of the heads of the
 // range's arrow on it.

@@ -129,7 +129,7 @@ void RateTableScreen(Quendral& L, const RateTableLesson& p) {
     arrows.push_back({x + 1, f(x), x + 1, f(x + 1)});
   }
   L.Plane({.left = 792, .top = 74, .xFrom = -1, .xTo = 6, .yFrom = p.yFrom, .yTo = 11, .unit = p.unit,
-           .curves = {curve}, .arrows = arrows});
+           .curves = {curve}, .arrows = arrows, .firstShown = {{-1, 5, -1, 11}}});
   L.Graph(curve);
   // The formula above the plane, right of where the curve leaves its top.
   const Num exitX = p.form == GraphForm::kSquare ? std::sqrt(11 / p.aa) : (11 - p.b) / p.aa;
@@ -216,7 +216,7 @@ void Quendral::RateOfChangeScreen() {
   // The run and rise from (1, 1) to (3, 9).
   const std::vector<ArrowOnPlane> arrows = {{1, 1, 3, 1}, {3, 1, 3, 9}};
   Plane({.left = 792, .top = 74, .xFrom = -4, .xTo = 4, .yFrom = 0, .yTo = 12, .unit = 40,
-         .curves = {curve}, .arrows = arrows});
+         .curves = {curve}, .arrows = arrows, .firstShown = {{-4, 4, -1, 12}}});
   Graph(curve);
   LabelAt(PlaneX(std::sqrt(12.0f)) + 12, ZX - 63, 0, "y=x^2");
   WaitAnyKey();

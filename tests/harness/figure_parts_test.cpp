@@ -1,9 +1,11 @@
-// A planted screen that draws a part its plane did not declare, or declares
-// one it never draws, is told (the tours are checked in tour_test.cpp); a
-// wipe that leaves the plane keeps its record.
+// A planted screen that draws a part its plane did not declare, declares
+// one it never draws, or lays a plane out so that a curve is cut short, is
+// told (the tours are checked in tour_test.cpp); a wipe that leaves the
+// plane keeps its record.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,39 @@ TEST(FigureParts, RunRiseArrowsAndPathsOnTheScreenAreTakenByTheirValues) {
   const PathOnScreen arc{{{100, 100}, {120, 90}, {140, 100}}, 3, true};
   EXPECT_EQ(told([&](Lesson& L) { L.Declare(arc), L.Drew(arc), L.WipeScreen(1440, 900); }), "");
   EXPECT_EQ(told([&](Lesson& L) { L.Declare(arc), L.WipeScreen(1440, 900); }).rfind("declared, never drawn: path", 0), 0u);
+}
+
+// A plane laid out otherwise than first (other values shown) tells a curve
+// it shows over less of x than the first layout did, declared or not.
+TEST(FigureParts, APlaneLaidOutOtherwiseTellsACurveItCutsShort) {
+  const GraphSetup line{.form = GraphForm::kLine, .a = 2, .b = 1}, square{.a = 1};
+  const ValuesShown first{-4, 4, -1, 12};
+  struct Case {
+    const char* name;
+    ValuesShown now;
+    std::optional<GraphSetup> curve;  // none: a dotted parabola, undeclared
+    bool declared, cut;
+  } cases[] = {
+      {"a line's piece under the x axis", {-4, 4, 0, 12}, line, true, true},
+      {"the same plane as first", first, line, true, false},
+      {"a larger plane", {-5, 5, -2, 20}, square, true, false},
+      {"a parabola's ends under a lower top", {-4, 4, -1, 10}, square, true, true},
+      {"a parabola drawn undeclared", {-4, 4, -1, 10}, square, false, true},
+      {"a dotted parabola on a narrower plane", {-3, 3, -1, 12}, std::nullopt, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::Bench b;
+    b.L.WipeScreen(1440, 900);
+    PlaneSetup plane{.xFrom = c.now.xFrom, .xTo = c.now.xTo, .yFrom = c.now.yFrom, .yTo = c.now.yTo, .firstShown = first};
+    if (c.declared) plane.curves = {*c.curve};
+    b.L.Plane(plane);
+    if (c.curve) b.L.Graph(*c.curve);
+    else b.L.Dotted({});
+    const std::vector<std::string> told = b.L.figure.Unmatched();
+    if (!c.cut) EXPECT_TRUE(told.empty()) << Joined(told);
+    else EXPECT_TRUE(told.size() == 1 && told[0].rfind("cut short: ", 0) == 0) << Joined(told);
+  }
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ TEST(Tours, EachTourEndsThroughTheEndItemWithItsLastKey) {
   }
 }
 
-// Each part a plane declares is drawn on it, and each part drawn on a plane
-// that declares parts is one of them, on every plane of the tours.
+// Each part a plane declares is drawn on it, each part drawn on a plane
+// that declares parts is one of them, and a plane laid out otherwise than
+// first cuts no curve short, on every plane of the tours.
 TEST(Tours, EveryPlaneDrawsWhatItDeclaresAndNothingElse) {
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     SCOPED_TRACE(program);

@@ -181,8 +181,9 @@ std::string Described(const PartValue& value) {
   return "arrow " + pair(a.x1, a.y1) + " to " + pair(a.x2, a.y2) + " width " + Number(a.width);
 }
 
-std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& figure, const GraphSetup& s) {
-  const FigurePlane& f = figure.Plane();
+namespace {
+
+std::vector<std::vector<ScreenPoint>> RunsOn(const FigurePlane& f, const GraphSetup& s) {
   std::vector<std::vector<ScreenPoint>> runs(1);
   auto add = [&](Num x, Num y) {
     if (y < f.top || y > f.bottom) {
@@ -214,17 +215,84 @@ std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& figure, const Grap
   return runs;
 }
 
-std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d) {
+std::vector<ScreenPoint> DotsOn(const FigurePlane& f, const DottedCurve& d) {
   std::vector<ScreenPoint> dots;
-  for (Num x = f.Plane().xFrom; x <= f.Plane().xTo;) {
-    const Num y = d.a * x * x, py = f.Y(y);
-    if (f.Plane().top <= py && py <= f.Plane().bottom) dots.push_back({f.X(x), py});
+  for (Num x = f.xFrom; x <= f.xTo;) {
+    const Num y = d.a * x * x, py = f.originY - f.unit * y / f.yStep;
+    if (f.top <= py && py <= f.bottom) dots.push_back({f.originX + f.unit * x / f.xStep, py});
     x = x + (y > d.steepFrom ? d.steepStep : d.step);
   }
   return dots;
 }
 
+// The plane as it stands showing other values: the same mapping, its top
+// and bottom where those values fall.
+FigurePlane Showing(const FigurePlane& p, const ValuesShown& v) {
+  FigurePlane other = p;
+  other.xFrom = v.xFrom, other.xTo = v.xTo, other.yFrom = v.yFrom, other.yTo = v.yTo;
+  other.top = p.originY - p.unit * v.yTo / p.yStep;
+  other.bottom = p.originY - p.unit * v.yFrom / p.yStep;
+  return other;
+}
+
+// The stretches of screen x over which a curve shows on a plane (a dotted
+// curve's dots joined where they stand no further apart than its step),
+// left to right, and how far apart its traced points stand there.
+struct Shown {
+  std::vector<std::pair<Num, Num>> pieces;
+  Num step = 0;
+};
+Shown ShownOn(const FigurePlane& f, const PartValue& v) {
+  Shown shown;
+  std::vector<std::pair<Num, Num>> pieces;
+  if (auto* c = std::get_if<GraphSetup>(&v)) {
+    for (const auto& run : RunsOn(f, *c)) {
+      const auto [lo, hi] = std::minmax_element(run.begin(), run.end(), [](auto p, auto q) { return p.x < q.x; });
+      pieces.push_back({lo->x, hi->x});
+    }
+    shown.step = f.unit * (c->xTo.value_or(f.xTo) - c->xFrom.value_or(f.xFrom)) /
+                 c->xStep.value_or(f.xStep) / kCurvePathSteps;
+  } else if (auto* d = std::get_if<DottedCurve>(&v)) {
+    for (const ScreenPoint& p : DotsOn(f, *d)) pieces.push_back({p.x, p.x});
+    shown.step = f.unit * d->step / f.xStep;
+  }
+  std::sort(pieces.begin(), pieces.end());
+  for (const auto& p : pieces)
+    if (!shown.pieces.empty() && p.first <= shown.pieces.back().second + shown.step + 1)
+      shown.pieces.back().second = std::max(shown.pieces.back().second, p.second);
+    else
+      shown.pieces.push_back(p);
+  return shown;
+}
+
+}  // namespace
+
+std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& figure, const GraphSetup& s) {
+  return RunsOn(figure.Plane(), s);
+}
+
+std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d) { return DotsOn(f.Plane(), d); }
+
+void Figure::TellCutShort(const PartValue& value) {
+  if (!plane_.firstShown) return;
+  const Shown now = ShownOn(plane_, value), first = ShownOn(Showing(plane_, *plane_.firstShown), value);
+  const Num slack = 1 + std::max(now.step, first.step);
+  for (const auto& [from, to] : first.pieces) {
+    const bool whole = std::any_of(now.pieces.begin(), now.pieces.end(), [&](const auto& p) {
+      return p.first <= from + slack && p.second >= to - slack;
+    });
+    if (whole) continue;
+    auto x = [&](Num screen) { return Number((screen - plane_.originX) * plane_.xStep / plane_.unit); };
+    std::string shows;
+    for (const auto& p : now.pieces) shows += (shows.empty() ? " " : ", ") + x(p.first) + ".." + x(p.second);
+    unmatched_.push_back("cut short: " + Described(value) + " shows over x" + (shows.empty() ? " nothing" : shows) +
+                         ", its first layout over " + x(from) + ".." + x(to));
+    return;
+  }
+}
+
 void Figure::Declare(const PlaneSetup& setup, Num curveHalf) {
+  plane_.firstShown = setup.firstShown;
   std::vector<PartValue> values;
   for (const GraphSetup& c : setup.curves) values.emplace_back(c);
   for (const DottedCurve& d : setup.dotted) values.emplace_back(d);
@@ -299,6 +367,8 @@ void Figure::Drawn(size_t taken) {
 void Figure::CarryValue(size_t entry, Num curveHalf) {
   Entry& e = entries_[entry];
   const int n = static_cast<int>(entry);
+  if (std::holds_alternative<GraphSetup>(e.value) || std::holds_alternative<DottedCurve>(e.value))
+    TellCutShort(e.value);
   if (auto* c = std::get_if<GraphSetup>(&e.value)) {
     e.part = NewPart(PartKind::kCurve);
     for (auto& run : CurveRuns(*this, *c)) Carry(std::move(run), curveHalf, e.part, false, n);

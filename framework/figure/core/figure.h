@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -109,6 +110,8 @@ struct FigurePlane {
   bool grid = false;  // it has grid lines (and so edges)
   // The values shown.
   Num xFrom = 0, xTo = 0, yFrom = 0, yTo = 0;
+  // Laid out otherwise than first drawn: the values the first showed.
+  std::optional<ValuesShown> firstShown;
   std::vector<FigureStroke> strokes;
   std::vector<InkBox> grounds;     // its labels' grounds
   int originGround = -1;           // the index in grounds of the origin's "0"'s (-1: none)
@@ -190,8 +193,9 @@ class Figure {
   int DeclareOnScreen(const PathOnScreen& path);
 
   // What did not match: the parts declared and never drawn (of the planes
-  // before and of this one) and the parts drawn on a plane that declared
-  // others, each as a line of text.
+  // before and of this one), the parts drawn on a plane that declared
+  // others, and the curves a plane laid out otherwise cuts short of the x
+  // values its first layout showed them over, each as a line of text.
   std::vector<std::string> Unmatched() const;
 
   // A new part of this kind: its number.
@@ -206,6 +210,7 @@ class Figure {
     bool declared = false, drawn = false;
   };
   void CarryValue(size_t entry, Num curveHalf);
+  void TellCutShort(const PartValue& value);
   void TellUndrawn();
 
   FigureScreen screen_;

@@ -78,6 +78,13 @@ struct GraphSetup {
   std::optional<Num> xStep{}, yStep{};
 };
 
+// The x and y values a plane shows, in values (a grid step's count times its
+// step).
+struct ValuesShown {
+  Num xFrom = 0, xTo = 0, yFrom = 0, yTo = 0;
+  bool operator==(const ValuesShown&) const = default;
+};
+
 // DrawCoordinatePlane, then DrawDecimalAxisLabels when value labels are asked for.
 struct PlaneSetup {
   Num left = 0, top = 0;  // A41, I: the top left corner; both 0 gives (640, 180)
@@ -98,6 +105,11 @@ struct PlaneSetup {
   std::vector<LineOnPlane> lines{};
   std::vector<PointSetup> points{};
   std::vector<ArrowOnPlane> arrows{};
+  // A plane laid out otherwise than its screen first drew it, to give its
+  // labels room: the values that first plane showed. Each curve it carries
+  // still shows over at least the x values it showed there (the figure
+  // tells one cut short).
+  std::optional<ValuesShown> firstShown{};
 };
 
 // DrawTextBox and DrawTextBoxAround. The defaults are a table cell's.
