@@ -1607,6 +1607,9 @@ TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
         // its numbers 26: the y axis's -1 stands on its tick touching the x
         // numbers' band.
         "key 216: y number at (938, 500) breaks kOverLabel",
+        // 問3's answers: as P95, its row below the x axis (28) holds the x
+        // numbers and the "0", and the -1 stands on the plane's foot.
+        "key 366: y number at (537, 625) breaks kOverLabel",
         // The mirrored graph's second plane (two units a value, 50): the
         // dots of y = -x² every tenth stand where the y axis's -1 can go,
         // narrowed or not, on either side; the x axis's ±1 have the dots
