@@ -97,7 +97,7 @@ TEST(FigureParts, RunRiseArrowsAndPathsOnTheScreenAreTakenByTheirValues) {
 
 // A plane laid out otherwise than first (other values shown) tells a curve
 // it shows over less of x than the first layout did, declared or not.
-TEST(FigureParts, APlaneLaidOutOtherwiseTellsACurveItCutsShort) {
+TEST(FigureParts, APlaneLaidOutOtherwiseTellsWhatItCutsShort) {
   const GraphSetup line{.form = GraphForm::kLine, .a = 2, .b = 1}, square{.a = 1};
   const ValuesShown first{-4, 4, -1, 12};
   struct Case {
@@ -126,6 +126,21 @@ TEST(FigureParts, APlaneLaidOutOtherwiseTellsACurveItCutsShort) {
     if (!c.cut) EXPECT_TRUE(told.empty()) << Joined(told);
     else EXPECT_TRUE(told.size() == 1 && told[0].rfind("cut short: ", 0) == 0) << Joined(told);
   }
+  // ... and a number of an axis its first layout showed: a heavy line's, a
+  // value label's.
+  auto lost = [&](PlaneSetup plane) {
+    testing::Bench b;
+    b.L.WipeScreen(1440, 900);
+    plane.firstShown = first;
+    b.L.Plane(plane);
+    return Joined(b.L.figure.Unmatched());
+  };
+  EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = -1, .yTo = 9}), "cut short: the y axis's number 10, shown on its first layout\n");
+  EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = -1, .yTo = 10}), "");
+  EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = 0, .yTo = 12, .numbers = false, .labelEveryY = 1}),
+            "cut short: the y axis's number -1, shown on its first layout\n");
+  EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = -1, .yTo = 12, .xStep = 0.5f, .yStep = 0.5f, .numbers = false,
+                  .labelEveryX = 2, .labelEveryY = 2}), "");
 }
 
 }  // namespace

@@ -194,8 +194,9 @@ class Figure {
 
   // What did not match: the parts declared and never drawn (of the planes
   // before and of this one), the parts drawn on a plane that declared
-  // others, and the curves a plane laid out otherwise cuts short of the x
-  // values its first layout showed them over, each as a line of text.
+  // others, and what a plane laid out otherwise cuts short of its first
+  // layout (a curve shown over fewer x values, a number of an axis gone),
+  // each as a line of text.
   std::vector<std::string> Unmatched() const;
 
   // A new part of this kind: its number.
@@ -211,6 +212,7 @@ class Figure {
   };
   void CarryValue(size_t entry, Num curveHalf);
   void TellCutShort(const PartValue& value);
+  void TellNumbersLost(const PlaneSetup& setup);
   void TellUndrawn();
 
   FigureScreen screen_;
