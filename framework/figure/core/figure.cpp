@@ -228,7 +228,9 @@ std::vector<ScreenPoint> DotsOn(const FigurePlane& f, const DottedCurve& d) {
 // The plane as it stands showing other values: the same mapping, its top
 // and bottom where those values fall.
 FigurePlane Showing(const FigurePlane& p, const ValuesShown& v) {
-  FigurePlane other = p;
+  FigurePlane other;
+  other.originX = p.originX, other.originY = p.originY, other.unit = p.unit;
+  other.xStep = p.xStep, other.yStep = p.yStep;
   other.xFrom = v.xFrom, other.xTo = v.xTo, other.yFrom = v.yFrom, other.yTo = v.yTo;
   other.top = p.originY - p.unit * v.yTo / p.yStep;
   other.bottom = p.originY - p.unit * v.yFrom / p.yStep;
