@@ -168,20 +168,34 @@ void Lesson::DrawDecimalAxisLabels() {
   auto yLabel = [&](const Label& l, int wide) {
     return label(X8 - label(0, 0, l.text, l.point, wide).cells.x1, top(l), l.text, l.point, wide);
   };
-  auto unclear = [&](int wide) {
+  // How many have none, counted up to `enough` (a width with as many as the
+  // fewest so far cannot be taken); those that had none at the last width
+  // asked first.
+  std::vector<size_t> order(ys.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  auto unclear = [&](int wide, int enough) {
     int n = 0;
-    for (const Label& l : ys) {
-      const Drawn d = yLabel(l, wide);
+    std::vector<size_t> none, clear;
+    for (size_t i : order) {
+      if (n >= enough) {
+        clear.push_back(i);
+        continue;
+      }
+      const Drawn d = yLabel(ys[i], wide);
       LabelQuery q{LabelKind::kYNumber, d.cells, kLoosePart, {}, {}, d.ink};
       q.besideOnly = true;
-      n += !PlaceLabel(figure, q).Clear();
+      const bool has = PlaceLabel(figure, q).Clear();
+      n += !has;
+      (has ? clear : none).push_back(i);
     }
+    order = none;
+    order.insert(order.end(), clear.begin(), clear.end());
     return n;
   };
   int yWide = 16;
-  if (int fewest = unclear(16); fewest > 0)
+  if (int fewest = unclear(16, static_cast<int>(ys.size()) + 1); fewest > 0)
     for (int wide = 15; wide >= 8 && fewest > 0; --wide)
-      if (const int n = unclear(wide); n < fewest) fewest = n, yWide = wide;
+      if (const int n = unclear(wide, fewest); n < fewest) fewest = n, yWide = wide;
   std::vector<AxisLabel> yLabels;
   for (const Label& l : ys) {
     yLabels.push_back(yLabel(l, yWide).label);

@@ -141,11 +141,11 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
     }
   }
   // A parabola's vertex.
-  for (size_t c = 0; c < f.Plane().parts.size(); ++c) {
+  for (size_t c = 0; in({f.Plane().originX, f.Plane().originY}, 0) && c < f.Plane().parts.size(); ++c) {
     const GraphSetup* g = f.Curve(static_cast<int>(c));
     if (!g || g->form != GraphForm::kSquare) continue;
     if (g->xFrom.value_or(f.Plane().xFrom) > 0 || g->xTo.value_or(f.Plane().xTo) < 0) continue;
-    if (in({f.Plane().originX, f.Plane().originY}, 0)) return true;
+    return true;
   }
   // Two curves or lines crossing.
   using Segment = std::pair<ScreenPoint, ScreenPoint>;
@@ -318,7 +318,10 @@ class Judge {
     }
     for (const InkBox& t : f_.Screen().texts)
       if (Overlap(t, g)) broken.Add(Rule::kOverText);
-    if (broken.Count() > fewest || (broken.Count() == fewest && cost >= least)) return v;
+    // (Rules are only added and costs only grow: a place that can no longer
+    // win is given up at once.)
+    auto lost = [&] { return broken.Count() > fewest || (broken.Count() == fewest && cost >= least); };
+    if (lost()) return v;
     // What is drawn, or will be: through its text, under its ground (more
     // than the edge of its ink), beside it.
     Num nearest = 2 * kLabelMargin;
@@ -340,6 +343,7 @@ class Judge {
       } else if (!s.drawn && d < kLabelMargin) {
         cost += w_.underLater;
       }
+      if (lost()) return v;
       if (!(number_ && axis) && !grid) nearest = std::min(nearest, d);
     }
     cost += w_.perUnitNarrow * (2 * kLabelMargin - std::max(Num(0), nearest));
@@ -398,25 +402,46 @@ std::vector<Candidate> Places(const Figure& f, const LabelQuery& q, const PlaceW
 
 namespace {
 
-LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
+// Where a label's places, moved by how far its query was (`shift`), were
+// found to break a rule: a place so known is not judged again.
+struct KnownBroken {
+  std::vector<ScreenPoint> places;
+  bool Has(ScreenPoint p) const {
+    return std::any_of(places.begin(), places.end(),
+                       [&](ScreenPoint k) { return std::fabs(k.x - p.x) < 0.01f && std::fabs(k.y - p.y) < 0.01f; });
+  }
+};
+
+// The place of least cost among those that break fewest rules. Given
+// `known`, only a clear place is looked for: places known to break a rule
+// are passed over, and those found to are added.
+LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w, KnownBroken* known = nullptr,
+                     ScreenPoint shift = {}) {
   const std::vector<Candidate> places = Places(f, q, w);
   const Judge judge(f, q, w, places);
   LabelPlace best;
   int fewest = kRuleCount + 1;
   Num least = 1e30f;
-  for (const Candidate& p : places) {
+  std::vector<Judge::Verdict> judged(places.size());
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Candidate& p = places[i];
     // Places come cheapest first: once a clear place is found, none that
     // costs more before the figure is looked at can win.
     if (fewest == 0 && p.cost >= least) break;
+    const ScreenPoint at{shift.x + p.offset.x, shift.y + p.offset.y};
+    if (known && known->Has(at)) continue;
     const Judge::Verdict v = judge.At(p, fewest, least);
+    if (known && v.broken.Any()) known->places.push_back(at);
     if (!v.judged) continue;
+    judged[i] = v;
     const int n = v.broken.Count();
     if (n < fewest || (n == fewest && v.cost < least)) {
       best = {p.offset, v.ground, v.broken};
       fewest = n, least = v.cost;
     }
   }
-  if (best.Clear() || q.besideOnly || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
+  if (known && fewest > kRuleCount) best.broken.Add(Rule::kCrossed);  // (every place known: none clear)
+  if (best.Clear() || q.besideOnly || known || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
     return best;
   // No clear place: on its tick over what crosses it, on a halo no nearer
   // than its margin to a mark; at its own place (the first of its places),
@@ -425,8 +450,10 @@ LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w
   // a mark under its halo counting twice (the halo would hide it).
   LabelPlace fewestHalo;
   int leastWeight = 2 * kRuleCount + 2;
-  for (const Candidate& p : places) {
-    const Judge::Verdict v = judge.At(p);
+  for (size_t i = 0; i < places.size(); ++i) {
+    const Candidate& p = places[i];
+    // (A place judged whole above is not judged again.)
+    const Judge::Verdict v = judged[i].judged ? judged[i] : judge.At(p);
     LabelPlace halo{p.offset, v.ground, {}, true};
     for (int r = 0; r < kRuleCount; ++r)
       if (const Rule rule = static_cast<Rule>(r);
@@ -458,11 +485,13 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
   const bool xAxis = q.kind == LabelKind::kXNumber;
   const Num middle = xAxis ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
   const Num outward = middle > 2 * (xAxis ? f.Plane().originY : f.Plane().originX) ? 1 : -1;
+  KnownBroken known;  // (only a clear place is taken there)
   for (Num out = 2; out <= reach; out += 2) {
     LabelQuery there = q;
-    there.cells = xAxis ? Moved(q.cells, 0, outward * out) : Moved(q.cells, outward * out, 0);
-    if (!q.ink.Empty()) there.ink = xAxis ? Moved(q.ink, 0, outward * out) : Moved(q.ink, outward * out, 0);
-    LabelPlace further = PlaceFrom(f, there, w);
+    const ScreenPoint shift = xAxis ? ScreenPoint{0, outward * out} : ScreenPoint{outward * out, 0};
+    there.cells = Moved(q.cells, shift.x, shift.y);
+    if (!q.ink.Empty()) there.ink = Moved(q.ink, shift.x, shift.y);
+    LabelPlace further = PlaceFrom(f, there, w, &known, shift);
     if (xAxis) further.offset.y += outward * out;
     else further.offset.x += outward * out;
     if (further.Clear() && !further.onHalo) return further;
