@@ -21,6 +21,7 @@
 namespace lessons {
 
 // The costs that choose among the places that break no rule.
+// (Each a cost of 0 or more: a place is given up as soon as it cannot win.)
 struct PlaceWeights {
   Num perUnitAway = 0.25f;  // each unit from its own place
   Num underLater = 10;      // its margin under a curve or line drawn at a later step
