@@ -12,16 +12,6 @@
 
 namespace lessons {
 
-namespace {
-// Every how many indices a label stands: 5 unless a whole step of 1 or more
-// is given.
-void NormaliseLabelStep(Num& step) {
-  if (CInt(step) < 1) step = 5;
-}
-
-bool LabelledIndex(Num k, Num every) { return k != 0 && CInt(k) % CInt(every) == 0; }
-}  // namespace
-
 void Lesson::DrawDecimalAxisLabels() {
   rt.SetFontSize(0, NAGASA);
   YMOTO = 0;
@@ -68,7 +58,7 @@ void Lesson::DrawDecimalAxisLabels() {
   // value `step` an index.
   auto labelled = [&](Num from, Num to, Num step, Num& every) {
     std::vector<Label> out;
-    NormaliseLabelStep(every);
+    every = LabelStep(every);
     CountedLoop(XI0, from, to, 1, [&](Num k) {
       HHP = k * step;
       FormatDecimalLabel();

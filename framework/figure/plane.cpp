@@ -13,12 +13,6 @@ namespace lessons {
 
 namespace {
 
-// Whether the grid index k, taken as an integer, is a multiple of 5.
-bool HeavyIndex(Num k) { return CInt(k) % 5 == 0; }
-}  // namespace
-
-namespace {
-
 // Measures what a text routine puts down for KKAI$ at (DSM1, DSM2), drawing
 // nothing, and leaves the typesetter's state as it was found (also when the
 // routine fails).

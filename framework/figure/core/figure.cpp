@@ -295,20 +295,17 @@ void Figure::TellCutShort(const PartValue& value) {
 
 void Figure::TellNumbersLost(const PlaneSetup& s) {
   if (!s.firstShown) return;
-  // An axis numbers its grid index k (the value k times its step) on every
-  // fifth heavy line, and with value labels on every so many.
   const bool labels = s.labelEveryX > 0 || s.labelEveryY > 0, heavy = s.grid && s.numbers;
-  auto every = [](Num e) { return CInt(e) < 1 ? 5 : CInt(e); };
   const ValuesShown& first = *s.firstShown;
   for (bool y : {false, true}) {
     const Num step = y ? s.yStep : s.xStep, from = y ? s.yFrom : s.xFrom, to = y ? s.yTo : s.xTo;
-    const int each = every(y ? s.labelEveryY : s.labelEveryX);
+    const Num every = LabelStep(y ? s.labelEveryY : s.labelEveryX);
     if (step <= 0) continue;
     const int k0 = CInt(std::ceil((y ? first.yFrom : first.xFrom) / step - 0.001f)),
               k1 = CInt(std::floor((y ? first.yTo : first.xTo) / step + 0.001f));
     for (int k = k0; k <= k1; ++k) {
-      const Num v = static_cast<Num>(k) * step;
-      if (k == 0 || !((labels && k % each == 0) || (heavy && k % 5 == 0))) continue;
+      const Num index = static_cast<Num>(k), v = index * step;
+      if (!(labels && LabelledIndex(index, every)) && !(heavy && k != 0 && HeavyIndex(index))) continue;
       if (v >= from - step / 100 && v <= to + step / 100) continue;
       unmatched_.push_back(std::string("cut short: the ") + (y ? "y" : "x") + " axis's number " + Number(v) +
                            ", shown on its first layout");

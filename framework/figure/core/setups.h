@@ -85,6 +85,14 @@ struct ValuesShown {
   bool operator==(const ValuesShown&) const = default;
 };
 
+// Which grid indices an axis numbers (index k stands at the value k times
+// its step): the plane's own numbers stand on its heavy lines (every fifth
+// index), value labels on every `every`-th (5 unless a whole step of 1 or
+// more is given); neither at the origin.
+inline bool HeavyIndex(Num k) { return CInt(k) % 5 == 0; }
+inline Num LabelStep(Num every) { return CInt(every) < 1 ? 5 : every; }
+inline bool LabelledIndex(Num k, Num every) { return k != 0 && CInt(k) % CInt(every) == 0; }
+
 // DrawCoordinatePlane, then DrawDecimalAxisLabels when value labels are asked for.
 struct PlaneSetup {
   Num left = 0, top = 0;  // A41, I: the top left corner; both 0 gives (640, 180)
