@@ -244,8 +244,8 @@ class Lesson {
     std::function<void(Num dx, Num dy)> draw;
   };
   // The place of a label of the figure, recorded with how it stands there:
-  // clear, or where it breaks a rule `ifBroken` (drawn so, or left out).
-  LabelPlace PlaceAndRecord(const LabelQuery& q, Standing ifBroken);
+  // clear, or breaking rules (the "0" left out where curves pass through it).
+  LabelPlace PlaceAndRecord(const LabelQuery& q);
   // The origin's "0" with these cells and ink at its own place: where it
   // stands, recorded as the plane's "0" (in place of one placed before).
   LabelPlace PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom = 0, Num yNumbersFrom = 0);

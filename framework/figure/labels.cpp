@@ -32,13 +32,6 @@ void Lesson::GroundedText(Num x, Num y, const std::string& text, int a, int b, i
   rt.DrawText(0, 0, x, y, text, a, b, colour);
 }
 
-LabelPlace Lesson::PlaceAndRecord(const LabelQuery& q, Standing ifBroken) {
-  const LabelPlace p = PlaceLabel(figure, q);
-  figure.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
-                           p.Clear() ? Standing::kClear : ifBroken});
-  return p;
-}
-
 namespace {
 // The "0" is left out only where what its best place breaks is a curve
 // through it: a curve then passes through all four corners of the origin.
@@ -47,15 +40,21 @@ bool LeftOut(const LabelPlace& p) {
 }
 }  // namespace
 
+LabelPlace Lesson::PlaceAndRecord(const LabelQuery& q) {
+  const LabelPlace p = PlaceLabel(figure, q);
+  const Standing standing = p.Clear()                                      ? Standing::kClear
+                            : q.kind == LabelKind::kOrigin && LeftOut(p) ? Standing::kLeftOut
+                                                                           : Standing::kBreaking;
+  figure.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken, standing});
+  return p;
+}
+
 LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom, Num yNumbersFrom) {
   LabelQuery q{LabelKind::kOrigin, cells, kLoosePart, {}, {}, ink};
   q.xNumbersFrom = xNumbersFrom;
   q.yNumbersFrom = yNumbersFrom;
   figure.DropLabels(LabelKind::kOrigin);
-  const LabelPlace p = PlaceLabel(figure, q);
-  figure.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken,
-                           p.Clear() ? Standing::kClear : LeftOut(p) ? Standing::kLeftOut : Standing::kBreaking});
-  return p;
+  return PlaceAndRecord(q);
 }
 
 void Lesson::OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& ink,
@@ -70,9 +69,8 @@ void Lesson::OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& in
 
 ScreenPoint Lesson::PlacedText(Num x, Num y, const std::string& text, int a, int b, LabelKind kind,
                                const std::vector<ScreenPoint>& places) {
-  const LabelPlace p = PlaceAndRecord(
-      {kind, rt.TextCells(x, y, text, a, b), kLoosePart, places, {}, rt.TextInk(x, y, text, a, b)},
-      Standing::kBreaking);
+  const LabelPlace p =
+      PlaceAndRecord({kind, rt.TextCells(x, y, text, a, b), kLoosePart, places, {}, rt.TextInk(x, y, text, a, b)});
   GroundedText(x + p.offset.x, y + p.offset.y, text, a, b, CInt(YMOTO));
   return p.offset;
 }
@@ -81,7 +79,7 @@ void Lesson::PlaceFigureLabel(int ownPart) {
   if (KKAI_s.empty()) return;
   const Measured m = MeasureOf([&] { PrintMathText(); });
   const ScreenPoint d =
-      PlaceAndRecord({LabelKind::kFigure, m.cells, ownPart, {}, {}, m.ink}, Standing::kBreaking).offset;
+      PlaceAndRecord({LabelKind::kFigure, m.cells, ownPart, {}, {}, m.ink}).offset;
   DSM1 += d.x, DSM2 += d.y;
 }
 
@@ -144,8 +142,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   std::vector<InkBox> halos;  // the cells of its numbers on halos, which no band covers
   for (size_t i = 0; i < labels.size(); ++i) {
     const LabelPlace p = PlaceAndRecord({xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, labels[i].cells,
-                                         kLoosePart, {}, band, labels[i].ink},
-                                        Standing::kBreaking);
+                                         kLoosePart, {}, band, labels[i].ink});
     placed.push_back({p.offset, p.onHalo});
     const InkBox at = Moved(labels[i].cells, p.offset.x, p.offset.y);
     if (p.onHalo) {
