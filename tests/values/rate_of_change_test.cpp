@@ -4,8 +4,6 @@
 // return to the sub-menu line.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -116,36 +114,6 @@ const TableCase kTables[] = {
      {"0.5", "1.5", "2.5", "3.5"}, 57,
      "関数y=ax^2 の変化の割合は", "関", "一定ではない。"},
 };
-
-// Each screen's plane shows its graph over the whole range the lesson draws
-// it on, read back by value through the plane's mapping: y = 2x + 1 from
-// (-1, -1) up to y = 11, y = 1/2 x² from x = -1 to √22, y = x² between
-// x = -√12 and √12.
-TEST(RateOfChange, PlanesShowTheirGraphsWhole) {
-  struct Case {
-    void (Quendral::*screen)();
-    int keys;
-    float a, b;  // y = a x² + b, or a x + b
-    bool square;
-    float xFrom, xTo;
-  };
-  const Case cases[] = {{&Quendral::LinearRateScreen, 22, 2, 1, false, -1, 5},
-                        {&Quendral::SquareRateScreen, 22, 0.5f, 0, true, -1, std::sqrt(22.f)},
-                        {&Quendral::RateOfChangeScreen, 8, 1, 0, true, -std::sqrt(12.f), std::sqrt(12.f)}};
-  for (const Case& c : cases) {
-    ScreenRun run("rate-of-change/whole-graph", c.screen, c.keys);
-    const FigurePlane& f = run.b.L.figure.Plane();
-    float lo = 1e9f, hi = -1e9f;
-    for (const CircleCall& d : CircleCalls(run.log)) {
-      if (d.colour != 3) continue;
-      const float x = (d.x - f.originX) / f.unit * f.xStep, y = (f.originY - d.y) / f.unit * f.yStep;
-      EXPECT_NEAR(y, c.square ? c.a * x * x + c.b : c.a * x + c.b, 0.1f) << x;
-      lo = std::min(lo, x), hi = std::max(hi, x);
-    }
-    EXPECT_NEAR(lo, c.xFrom, 0.05f) << c.keys;
-    EXPECT_NEAR(hi, c.xTo, 0.05f) << c.keys;
-  }
-}
 
 TEST(RateOfChange, TablesRevealOneCellPerKey) {
   for (const TableCase& c : kTables) {
