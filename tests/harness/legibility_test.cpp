@@ -328,6 +328,11 @@ bool Numeric(const std::string& ch) {
   return ch.size() == 1 &&
          (std::isalnum(static_cast<unsigned char>(ch[0])) || ch == "-" || ch == ".");
 }
+// Whether the log's line `seq` (counted from 1) is a text on a halo.
+bool OnHaloAt(const std::vector<bool>& onHalo, long seq) {
+  return static_cast<size_t>(seq) <= onHalo.size() && onHalo[static_cast<size_t>(seq - 1)];
+}
+
 std::string At(double x, double y) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "(%g, %g)", x, y);
@@ -560,7 +565,7 @@ std::vector<std::string> LabelFaults(const LogLines& log, const std::string& pro
       int a = I(f[3]), b = I(f[4]), colour = I(f[5]);
       const std::string& s = f.back();
       if (s.empty() || y > kVisibleHeight || y + b * size < 0) continue;
-      const bool halo = static_cast<size_t>(seq) <= onHalo.size() && onHalo[static_cast<size_t>(seq - 1)];
+      const bool halo = OnHaloAt(onHalo, seq);
       const std::vector<std::string> chars = Chars(s);
       for (const std::string& ch : chars) width += a * size * CharByteLen(ch) / 2;
       const Box cells{x, y, x + width, y + b * size}, reach = Grow(cells, b * size / 2);
@@ -1060,7 +1065,7 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
           report(key, "label in the prompt band: \"" + s + "\" at " + At(x, y), At(x, y));
       }
       // (A text on a halo stands on a ground of its own.)
-      const bool halo = static_cast<size_t>(seq) <= onHalo.size() && onHalo[static_cast<size_t>(seq - 1)];
+      const bool halo = OnHaloAt(onHalo, seq);
       if (!plane || (!halo && (!IsGround(ground) || ground->seq < plane->seq))) continue;
       const long groundSeq = halo ? seq : ground->seq;
       if (s.empty() || s.find_first_not_of("0123456789-.") != std::string::npos) {
@@ -1158,8 +1163,7 @@ std::vector<std::string> HaloFaults(const LogLines& log, const std::string& prog
     else if (f[0] == "DrawCircle" && f.size() > 9 && f[7] == "1" && std::fabs(D(f[3])) >= 3 &&
              std::fabs(D(f[3])) <= 8)
       marks.push_back({D(f[1]), D(f[2]), D(f[1]), D(f[2]), std::fabs(D(f[3])), seq});
-    else if (f[0] == "DrawText" && f.size() > 10 && static_cast<size_t>(seq) <= onHalo.size() &&
-             onHalo[static_cast<size_t>(seq - 1)]) {
+    else if (f[0] == "DrawText" && f.size() > 10 && OnHaloAt(onHalo, seq)) {
       Box ink;
       for (const Box& g : canvas.TextInk(D(f[1]), D(f[2]), f.back(), I(f[3]), I(f[4]),
                                          {f[6], D(f[7]), f[8] == "1", f[9] == "1"}))
