@@ -140,13 +140,14 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
       if (std::none_of(near.begin(), near.end(), continues)) return true;
     }
   }
-  // A parabola's vertex.
-  for (size_t c = 0; in({f.Plane().originX, f.Plane().originY}, 0) && c < f.Plane().parts.size(); ++c) {
-    const GraphSetup* g = f.Curve(static_cast<int>(c));
-    if (!g || g->form != GraphForm::kSquare) continue;
-    if (g->xFrom.value_or(f.Plane().xFrom) > 0 || g->xTo.value_or(f.Plane().xTo) < 0) continue;
-    return true;
-  }
+  // A parabola's vertex, at the origin.
+  if (in({f.Plane().originX, f.Plane().originY}, 0))
+    for (size_t c = 0; c < f.Plane().parts.size(); ++c) {
+      const GraphSetup* g = f.Curve(static_cast<int>(c));
+      if (g && g->form == GraphForm::kSquare && g->xFrom.value_or(f.Plane().xFrom) <= 0 &&
+          g->xTo.value_or(f.Plane().xTo) >= 0)
+        return true;
+    }
   // Two curves or lines crossing.
   using Segment = std::pair<ScreenPoint, ScreenPoint>;
   std::vector<std::pair<int, Segment>> segments;
