@@ -139,6 +139,30 @@ size_t CharLength(const std::string& text, size_t i, bool& half) {
   return std::min(n, text.size() - i);
 }
 
+// The glyphs of a DrawText line that can show ink: each with its cell's
+// centre and size (blanks and cells off the visible screen left out).
+struct GlyphCell {
+  std::string glyph;
+  double cx, cy, w, h;
+};
+std::vector<GlyphCell> VisibleGlyphCells(const std::vector<std::string>& f) {
+  std::vector<GlyphCell> cells;
+  const std::string& text = f.back();
+  const double y = D(f[2]), size = D(f[7]), h = I(f[4]) * size;
+  double x = D(f[1]);
+  for (size_t i = 0; i < text.size();) {
+    bool half = false;
+    const size_t n = CharLength(text, i, half);
+    const double w = I(f[3]) * size * (half ? 0.5 : 1.0);
+    const GlyphCell c{text.substr(i, n), x + w / 2, y + h / 2, w, h};
+    i += n, x += w;
+    if (c.glyph == " " || c.glyph == "\xE3\x80\x80") continue;  // blanks show no ink
+    if (c.cx < 0 || c.cy < 0 || c.cx > kVisibleWidth || c.cy > kVisibleHeight) continue;
+    cells.push_back(c);
+  }
+  return cells;
+}
+
 std::string Colour(int c, Rgb rgb) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%d (%02X%02X%02X)", PaletteIndex(c), rgb.r, rgb.g, rgb.b);
@@ -166,7 +190,7 @@ std::vector<std::string> IllegibleGlyphs(const LogLines& log, const std::string&
       continue;
     } else if (ReadFill(f, fill)) {
     } else if (call == "DrawText" && f.size() > 10) {
-      double x = D(f[1]), y = D(f[2]), size = D(f[7]);
+      const double size = D(f[7]);
       int a = I(f[3]), b = I(f[4]), colour = I(f[5]);
       const std::string& text = f.back();
       // Lesson text: size 16 at pair (2, 2) or a cell as large. The math
@@ -175,16 +199,7 @@ std::vector<std::string> IllegibleGlyphs(const LogLines& log, const std::string&
       // are 18 pt at one unit a pixel), and so is a text narrowed to its box
       // (to half the width at most).
       bool large = a * size >= 16 && b * size >= 24;
-      for (size_t i = 0; i < text.size();) {
-        bool half = false;
-        size_t n = CharLength(text, i, half);
-        double w = a * size * (half ? 0.5 : 1.0);
-        double cx = x + w / 2, cy = y + b * size / 2;
-        std::string glyph = text.substr(i, n);
-        i += n;
-        x += w;
-        if (glyph == " " || glyph == "\xE3\x80\x80") continue;  // blanks show no ink
-        if (cx < 0 || cy < 0 || cx > kVisibleWidth || cy > kVisibleHeight) continue;
+      for (const auto& [glyph, cx, cy, w, h] : VisibleGlyphCells(f)) {
         int ground = 15;
         Rgb painted = PaletteColour(15);
         // A disc much smaller than the glyph's cell (a curve's dot, a plotted
@@ -202,7 +217,7 @@ std::vector<std::string> IllegibleGlyphs(const LogLines& log, const std::string&
         if (ratio + 1e-9 >= need) continue;
         char buf[160];
         std::snprintf(buf, sizeof buf, " at (%g, %g) size %g pair (%d, %d): contrast %.2f < %.1f",
-                      cx - w / 2, cy - b * size / 2, size, a, b, ratio, need);
+                      cx - w / 2, cy - h / 2, size, a, b, ratio, need);
         faults.push_back(program + " key " + std::to_string(key) + ": \"" + glyph + "\" of \"" +
                          text + "\"" + buf + ", text " + Colour(colour) + " on " +
                          Colour(ground, painted));
@@ -1211,18 +1226,8 @@ std::vector<std::string> ErasedGlyphs(const LogLines& log, const std::string& pr
         if (it->Under(fill)) erased.push_back(*it), it = shown.erase(it);
         else ++it;
     } else if (f[0] == "DrawText" && f.size() > 10 && f[5] != "15") {
-      double x = D(f[1]);
-      const double y = D(f[2]), size = D(f[7]), h = I(f[4]) * size;
-      const std::string& text = f.back();
-      for (size_t i = 0; i < text.size();) {
-        bool half = false;
-        const size_t n = CharLength(text, i, half);
-        const double w = I(f[3]) * size * (half ? 0.5 : 1.0);
-        const Glyph g{text.substr(i, n), text, D(f[1]), y, x + w / 2, y + h / 2, w, h};
-        i += n, x += w;
-        if (g.glyph == " " || g.glyph == "\xE3\x80\x80" || g.cx < 0 || g.cx > kVisibleWidth || g.cy < 0 ||
-            g.cy > kVisibleHeight)
-          continue;
+      for (const GlyphCell& c : VisibleGlyphCells(f)) {
+        const Glyph g{c.glyph, f.back(), D(f[1]), D(f[2]), c.cx, c.cy, c.w, c.h};
         std::erase_if(erased, [&](const Glyph& e) {
           return e.glyph == g.glyph && std::fabs(e.cx - g.cx) < 1 && std::fabs(e.cy - g.cy) < 1;
         });
