@@ -28,7 +28,7 @@ InkBox Orvenna::LengthLabel(const PathOnScreen& arc, int part, Num outX, Num out
   DSM1 = at(mid.x, outX, ink.x0, ink.x1);
   DSM2 = at(mid.y, outY, ink.y0, ink.y1);
   const LabelPlace p =
-      PlaceLabel(figure, {.kind = LabelKind::kFigure, .cells = Moved(ink, DSM1, DSM2), .own = part});
+      PlaceLabel(figure(), {.kind = LabelKind::kFigure, .cells = Moved(ink, DSM1, DSM2), .own = part});
   DSM1 += p.offset.x, DSM2 += p.offset.y;
   LabelGround(Moved(ink, DSM1, DSM2));
   PrintMathText();

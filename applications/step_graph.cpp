@@ -49,8 +49,8 @@ void Orvenna::CarrySteps(PlaneSetup& setup, const std::vector<StepPiece>& steps)
 void Orvenna::DrawStepPiece(const StepPiece& step, bool keyEach) {
   const int colour = CInt(TKAI2);
   // The plane's steps, as PlaneX and PlaneY take them.
-  const Num xs = figure.Plane().drawn ? figure.Plane().xStep : (XSTEP == 0 ? 1 : XSTEP);
-  const Num ys = figure.Plane().drawn ? figure.Plane().yStep : (GGX == 0 ? 1 : GGX);
+  const Num xs = figure().Plane().drawn ? figure().Plane().xStep : (XSTEP == 0 ? 1 : XSTEP);
+  const Num ys = figure().Plane().drawn ? figure().Plane().yStep : (GGX == 0 ? 1 : GGX);
   const StepParts parts = PartsOf(step, xs, ys, NO);
   auto ends = parts.ends.begin();
   auto end = [&](Num x, StepEnd kind, int k) {

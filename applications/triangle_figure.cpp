@@ -13,7 +13,6 @@
 #include "applications/orvenna.h"
 
 #include "framework/runtime/drawing.h"
-#include "framework/fill_box.h"
 
 namespace lessons {
 
@@ -101,8 +100,7 @@ std::vector<int> Orvenna::DeclareTriangleFigure(const std::vector<AnswerArc>& ar
 }
 
 void Orvenna::EraseTriangleFrame() {
-  FillBox(rt, GY0, ZX, GY1, ZY, 15, 15);
-  figure.Wiped({GY0, ZX, GY1, ZY});
+  WipeBox(GY0, ZX, GY1, ZY);
 }
 
 void Orvenna::DrawTriangles() {

@@ -24,6 +24,10 @@
 
 namespace lessons {
 
+namespace testing {
+class TestLesson;
+}  // namespace testing
+
 class Lesson {
  public:
   Lesson(Runtime& runtime, std::string title);
@@ -87,7 +91,6 @@ class Lesson {
   // stands, for the place of the "0"; 0: not known. zeroLater: the "0"'s
   // place is kept, and DrawDecimalAxisLabels draws it.)
   void DrawCoordinatePlane(Num xNumbersFrom = 0, bool zeroLater = false);
-  bool zeroPending = false;  // the plane kept the "0"'s place for DrawDecimalAxisLabels
   void DrawDecimalAxisLabels();
   void FormatDecimalLabel();
   void PlotLabelledPoint();
@@ -206,10 +209,9 @@ class Lesson {
   // The run and rise texts that DrawRunRiseArrows prepares for its labels.
   std::string RUNTEXT_s, RISETEXT_s;
   // The figure on the screen (figure.h): its mapping, what it carries and
-  // the grounds of its labels; cleared when the screen is wiped.
-  Figure figure;
-  // How to draw each label on a halo of the figure (its index in figure.halos).
-  std::vector<std::function<void()>> haloDraws;
+  // the grounds of its labels; cleared when the screen is wiped. It is told
+  // of wipes, texts and boxes through the calls that make them.
+  const Figure& figure() const { return figure_; }
   // A label's white ground: its cells and a margin, kept off the plane's
   // axes (LabelGroundBox), drawn right before the label.
   InkBox LabelGroundBox(InkBox cells, InkBox ink = {}) const;
@@ -322,6 +324,12 @@ class Lesson {
   // Wipes from (0, 0), w wide and h high, with colour 15; a figure the wipe
   // does not reach stays with all it carries.
   void WipeScreen(Num w, Num h);
+  // Wipes the box between the corners (x1, y1) and (x2, y2) with colour 15:
+  // the figure forgets what stood inside it.
+  void WipeBox(Num x1, Num y1, Num x2, Num y2);
+  // A box drawn on the screen (a text box and its border): the figure's
+  // labels keep clear of it.
+  void KeepClearOfBox(const InkBox& box);
   // Table cells: the box style (GX0, SIZE, TKAI2, YMOTO), then one box at
   // (DSM1, DSM2) of width `width` holding `text`; DSM1 moves to its right edge.
   void CellStyle(Num height, int lineColour, int fillColour, int textColour);
@@ -350,6 +358,15 @@ class Lesson {
   // arrows as drawn by drawRun and drawRise (their parts), their labels as
   // DX$ asks.
   void RunRiseDrawn(const std::function<int()>& drawRun, const std::function<int()>& drawRise);
+
+  // (A test sets a figure up by hand.)
+  friend class testing::TestLesson;
+
+  // The figure on the screen, and how to draw each label on a halo of it
+  // again (its index in the figure's halos).
+  Figure figure_;
+  std::vector<std::function<void()>> haloDraws_;
+  bool zeroPending_ = false;  // the plane kept the "0"'s place for DrawDecimalAxisLabels
 
   // What the next plane declares, taken when it is drawn.
   PlaneSetup planeDeclares_;

@@ -100,18 +100,25 @@ void Lesson::KeepClearOfText() {
   // A figure's labels keep clear of the texts written on the screen.
   if (KKAI_s.empty()) return;
   const InkBox cells = CellsOf([&] { PrintMathText(); });
-  if (!cells.Empty()) figure.AddText(cells);
+  if (!cells.Empty()) figure_.AddText(cells);
 }
 
 void Lesson::FillRect(Num x, Num y, Num w, Num h, int lineColour, int fillColour) {
   FillBoxSized(rt, x, y, w, h, lineColour, fillColour);
-  if (lineColour == 15 && fillColour == 15) figure.Wiped({x, y, x + w, y + h});
+  if (lineColour == 15 && fillColour == 15) figure_.Wiped({x, y, x + w, y + h});
 }
 
 void Lesson::WipeScreen(Num w, Num h) {
   FillBoxSized(rt, 0, 0, w, h, 15, 15);
-  figure.WipedScreen({0, 0, w, h});
+  figure_.WipedScreen({0, 0, w, h});
 }
+
+void Lesson::WipeBox(Num x1, Num y1, Num x2, Num y2) {
+  FillBox(rt, x1, y1, x2, y2, 15, 15);
+  figure_.Wiped({x1, y1, x2, y2});
+}
+
+void Lesson::KeepClearOfBox(const InkBox& box) { figure_.AddText(box); }
 
 void Lesson::CellStyle(Num height, int lineColour, int fillColour, int textColour) {
   GX0 = height;

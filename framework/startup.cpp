@@ -7,7 +7,7 @@
 namespace lessons {
 
 Lesson::Lesson(Runtime& runtime, std::string title) : rt(runtime), title_(std::move(title)) {
-  figure.SetPrompts(PromptBand());
+  figure_.SetPrompts(PromptBand());
 }
 
 void Lesson::InitProgram() {

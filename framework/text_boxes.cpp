@@ -20,7 +20,7 @@ void DrawBox(Lesson& L, Num x0, Num y0) {
   L.rt.DrawLine(0, 0, x0, y0, 0, x0 + L.TANI, y0 + L.GX0, -1, CInt(L.SIZE), 2, CInt(L.TKAI2), 0, 15);
   // A figure's labels keep clear of the box and its border.
   const Num pen = static_cast<Num>(L.rt.GetDrawWidth(0)) / 2;
-  L.figure.AddText(Grown({x0, y0, x0 + L.TANI, y0 + L.GX0}, pen));
+  L.KeepClearOfBox(Grown({x0, y0, x0 + L.TANI, y0 + L.GX0}, pen));
 }
 
 // White kept between a box's text and the inner side of its border.

@@ -26,7 +26,7 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   }
   LabelQuery q{xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, Moved(c, dx, dy)};
   q.further = 2 * kNumberReach;
-  const LabelPlace p = PlaceLabel(figure, q);
+  const LabelPlace p = PlaceLabel(figure(), q);
   if (!p.Clear()) return false;
   if (p.onHalo) {
     // Drawn again over what the figure later draws through it, as it is now.

@@ -56,8 +56,8 @@ int Lesson::ArrowBetween(Num x1, Num y1, Num x2, Num y2, int colour, ArrowHeads 
   // On a figure, the arrow is one of its parts, so that a label of it
   // stands nearer to it than to another.
   std::optional<size_t> taken;
-  if (figure.Plane().drawn)
-    taken = figure.TakeArrowOnScreen({x1, y1}, {x2, y2}, heads, static_cast<Num>(rt.GetDrawWidth(0)));
+  if (figure_.Plane().drawn)
+    taken = figure_.TakeArrowOnScreen({x1, y1}, {x2, y2}, heads, static_cast<Num>(rt.GetDrawWidth(0)));
   return DrawTakenArrow(x1, y1, x2, y2, colour, heads, taken);
 }
 
@@ -75,29 +75,29 @@ int Lesson::DrawTakenArrow(Num x1, Num y1, Num x2, Num y2, int colour, ArrowHead
   DrawArrow();
   drawing_.arrowTaken = false;
   if (!taken) return kLoosePart;
-  figure.Drawn(*taken);
-  return figure.Part(*taken);
+  figure_.Drawn(*taken);
+  return figure_.Part(*taken);
 }
 
 int Lesson::Arrow(const ArrowOnPlane& a, int colour) {
   const ScopedPenWidth pen(rt, static_cast<int>(a.width));
   std::optional<size_t> taken;
-  if (figure.Plane().drawn) taken = figure.Take(a);
+  if (figure_.Plane().drawn) taken = figure_.Take(a);
   return DrawTakenArrow(PlaneX(a.x1), PlaneY(a.y1), PlaneX(a.x2), PlaneY(a.y2), colour, a.heads, taken);
 }
 
 void Lesson::Drew(const PartValue& value) {
-  if (figure.Plane().drawn || std::holds_alternative<PathOnScreen>(value)) figure.Drawn(figure.Take(value, CurveHalf()));
+  if (figure_.Plane().drawn || std::holds_alternative<PathOnScreen>(value)) figure_.Drawn(figure_.Take(value, CurveHalf()));
 }
 
-int Lesson::Declare(const PathOnScreen& path) { return figure.DeclareOnScreen(path); }
+int Lesson::Declare(const PathOnScreen& path) { return figure_.DeclareOnScreen(path); }
 
 void Lesson::Line(const LineOnPlane& l, int colour) {
   const ScopedPenWidth pen(rt, static_cast<int>(l.width));
   PlainLine(rt, PlaneX(l.x1), PlaneY(l.y1), PlaneX(l.x2), PlaneY(l.y2), colour);
   HalosOver({{PlaneX(l.x1), PlaneY(l.y1)}, {PlaneX(l.x2), PlaneY(l.y2)}}, l.width / 2);
-  if (!figure.Plane().drawn) return;
-  figure.Drawn(figure.Take(l));
+  if (!figure_.Plane().drawn) return;
+  figure_.Drawn(figure_.Take(l));
 }
 
 void Lesson::DrawRunRiseArrows() {

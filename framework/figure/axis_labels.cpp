@@ -77,17 +77,17 @@ void Lesson::DrawDecimalAxisLabels() {
   // The "0" (its place kept by the plane) is narrowed with them when the
   // plane put it below the x axis, among them, and placed again: where it
   // would go at each width.
-  const int zeroIndex = figure.Plane().originGround;
-  const InkBox zeroAt = zeroIndex >= 0 ? figure.Plane().grounds[static_cast<size_t>(zeroIndex)] : InkBox{};
+  const int zeroIndex = figure_.Plane().originGround;
+  const InkBox zeroAt = zeroIndex >= 0 ? figure_.Plane().grounds[static_cast<size_t>(zeroIndex)] : InkBox{};
   const bool zeroBeside = zeroIndex >= 0 && zeroAt.y0 > R;
   if (zeroBeside) {
-    figure.DropGround(static_cast<size_t>(zeroIndex));
+    figure_.DropGround(static_cast<size_t>(zeroIndex));
   }
   auto zero = [&](int wide) {
     rt.SetFontBold(0, -1);
     const Drawn z = label(X8 - NAGASA * wide / 16, R, "0", 0, wide);
     rt.SetFontBold(0, 0);
-    return std::pair(z, PlaceLabel(figure, {LabelKind::kOrigin, z.cells, kLoosePart, {}, {}, z.ink}));
+    return std::pair(z, PlaceLabel(figure_, {LabelKind::kOrigin, z.cells, kLoosePart, {}, {}, z.ink}));
   };
   // (0.6 of their height between the inks, and as far apart as placing a
   // label asks of its neighbours in a row: that much less 6 between cells.)
@@ -117,32 +117,32 @@ void Lesson::DrawDecimalAxisLabels() {
   for (const Label& l : ys) yRows.push_back({X8, top(l), X8, top(l) + NAGASA});
   const Num yNumbersFrom = NearestFromAxis(yRows, R);
   bool zeroInColumn = false;  // it went further up or down than its corner, into their column
-  for (const LabelRecord& r : figure.Plane().labels)
+  for (const LabelRecord& r : figure_.Plane().labels)
     if (r.kind == LabelKind::kOrigin && zeroIndex >= 0 && yNumbersFrom > 0) {
       const Num reach = std::max(r.cells.y1 - R, R - r.cells.y0), corner = kAxisClearance + r.cells.y1 - r.cells.y0;
       zeroInColumn = reach > corner + 1 && reach > yNumbersFrom - kLabelMargin;
     }
-  if (zeroIndex >= 0 && !zeroPending && !(zeroBeside && wide < 16) && !zeroInColumn) {
+  if (zeroIndex >= 0 && !zeroPending_ && !(zeroBeside && wide < 16) && !zeroInColumn) {
     if (zeroBeside) {  // the plane's, drawn already
-      figure.SetOriginGround(static_cast<int>(figure.AddGround(zeroAt)));
+      figure_.SetOriginGround(static_cast<int>(figure_.AddGround(zeroAt)));
     }
   } else if (zeroIndex >= 0) {
     // Drawn once, at the plane's place or (narrowed) placed again; the
     // plane's wiped first where it drew one.
-    if (!zeroPending) WipeExactly(rt, zeroAt.x0, zeroAt.y0, zeroAt.x1, zeroAt.y1);
+    if (!zeroPending_) WipeExactly(rt, zeroAt.x0, zeroAt.y0, zeroAt.x1, zeroAt.y1);
     const Drawn z = zero(zeroBeside ? wide : 16).first;
     LabelPlace p;
     if ((zeroBeside && wide < 16) || zeroInColumn) {
-      if (zeroInColumn && !zeroBeside) figure.DropGround(static_cast<size_t>(zeroIndex));
+      if (zeroInColumn && !zeroBeside) figure_.DropGround(static_cast<size_t>(zeroIndex));
       p = PlaceOrigin(z.cells, z.ink, 0, yNumbersFrom);
     } else {
-      for (const LabelRecord& r : figure.Plane().labels)
+      for (const LabelRecord& r : figure_.Plane().labels)
         if (r.kind == LabelKind::kOrigin) p.offset = {r.cells.x0 - z.cells.x0, r.cells.y0 - z.cells.y0};
-      if (!zeroBeside) figure.DropGround(static_cast<size_t>(zeroIndex));
+      if (!zeroBeside) figure_.DropGround(static_cast<size_t>(zeroIndex));
     }
     OriginAt(p, z.cells, z.ink, z.label.draw);
   }
-  zeroPending = false;
+  zeroPending_ = false;
   std::vector<AxisLabel> xLabels;
   for (const Label& l : xs) xLabels.push_back(label(at(l, wide), R + 4, l.text, l.point, wide).label);
   PlaceAxisLabels(xLabels, true);
@@ -174,7 +174,7 @@ void Lesson::DrawDecimalAxisLabels() {
       const Drawn d = yLabel(ys[i], wide);
       LabelQuery q{LabelKind::kYNumber, d.cells, kLoosePart, {}, {}, d.ink};
       q.besideOnly = true;
-      const bool has = PlaceLabel(figure, q).Clear();
+      const bool has = PlaceLabel(figure_, q).Clear();
       n += !has;
       (has ? clear : none).push_back(i);
     }

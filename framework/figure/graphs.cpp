@@ -32,9 +32,9 @@ void Lesson::PlotLabelledPoint() {
   DSM2 = N2 - 40 + LABELDY;
   KKAI_s = ZY0_s;
   std::optional<size_t> taken;
-  if (figure.Plane().drawn)
-    taken = figure.Take(PointSetup{.x = KAKUDAI, .y = SENTAKU, .radius = DOTRADIUS, .xStep = XSTEP, .yStep = GGX});
-  const int part = taken ? figure.Part(*taken) : kLoosePart;
+  if (figure_.Plane().drawn)
+    taken = figure_.Take(PointSetup{.x = KAKUDAI, .y = SENTAKU, .radius = DOTRADIUS, .xStep = XSTEP, .yStep = GGX});
+  const int part = taken ? figure_.Part(*taken) : kLoosePart;
   drawing_.point = part;
   if (!KKAI_s.empty()) {
     PlaceFigureLabel(part);
@@ -42,7 +42,7 @@ void Lesson::PlotLabelledPoint() {
     LabelGround(m.cells, m.ink);
   }
   FilledDot(rt, HOUKOU, N2, DOTRADIUS, CInt(TKAI2));
-  if (taken) figure.Drawn(*taken);
+  if (taken) figure_.Drawn(*taken);
   HalosOver({{HOUKOU, N2}}, DOTRADIUS);
   PrintMathText();
   JYOU = 0;
@@ -70,9 +70,9 @@ void Lesson::DrawFunctionGraph() {
   } else {
     TraceCurveDots();
   }
-  if (!figure.Plane().halos.empty()) {
+  if (!figure_.Plane().halos.empty()) {
     std::vector<const FigureStroke*> traced;
-    for (const FigureStroke& k : figure.Plane().strokes)
+    for (const FigureStroke& k : figure_.Plane().strokes)
       if (k.part == drawing_.curve && k.part != kLoosePart) traced.push_back(&k);
     HalosOver(traced);
   }
@@ -128,9 +128,9 @@ void Lesson::DrawVerticalGraphLine() {
 }
 
 void Lesson::Dotted(const DottedCurve& d) {
-  if (!figure.Plane().drawn) return;
-  for (const ScreenPoint& p : CurveDots(figure, d)) rt.DrawCircle(0, 0, p.x, p.y, 1, 0, 1, 0, 0, 0, -1, 0, 0);
-  figure.Drawn(figure.Take(d));
+  if (!figure_.Plane().drawn) return;
+  for (const ScreenPoint& p : CurveDots(figure_, d)) rt.DrawCircle(0, 0, p.x, p.y, 1, 0, 1, 0, 0, 0, -1, 0, 0);
+  figure_.Drawn(figure_.Take(d));
 }
 
 }  // namespace lessons

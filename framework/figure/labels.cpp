@@ -16,14 +16,14 @@
 
 namespace lessons {
 
-InkBox Lesson::LabelGroundBox(InkBox cells, InkBox ink) const { return GroundAt(figure, cells, ink); }
+InkBox Lesson::LabelGroundBox(InkBox cells, InkBox ink) const { return GroundAt(figure_, cells, ink); }
 
 void Lesson::LabelGround(InkBox cells, InkBox ink) {
   if (cells.Empty()) return;
   const InkBox g = LabelGroundBox(cells, ink);
   if (g.Empty()) return;
   WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
-  figure.AddGround(g);
+  figure_.AddGround(g);
 }
 
 void Lesson::GroundedText(Num x, Num y, const std::string& text, int a, int b, int colour) {
@@ -41,11 +41,11 @@ bool LeftOut(const LabelPlace& p) {
 }  // namespace
 
 LabelPlace Lesson::PlaceAndRecord(const LabelQuery& q) {
-  const LabelPlace p = PlaceLabel(figure, q);
+  const LabelPlace p = PlaceLabel(figure_, q);
   const Standing standing = p.Clear()                                      ? Standing::kClear
                             : q.kind == LabelKind::kOrigin && LeftOut(p) ? Standing::kLeftOut
                                                                            : Standing::kBreaking;
-  figure.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken, standing});
+  figure_.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken, standing});
   return p;
 }
 
@@ -53,15 +53,15 @@ LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumb
   LabelQuery q{LabelKind::kOrigin, cells, kLoosePart, {}, {}, ink};
   q.xNumbersFrom = xNumbersFrom;
   q.yNumbersFrom = yNumbersFrom;
-  figure.DropLabels(LabelKind::kOrigin);
+  figure_.DropLabels(LabelKind::kOrigin);
   return PlaceAndRecord(q);
 }
 
 void Lesson::OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& ink,
                       const std::function<void(Num, Num)>& draw) {
   if (LeftOut(p)) return;
-  const InkBox g = GroundAt(figure, Moved(cells, p.offset.x, p.offset.y), Moved(ink, p.offset.x, p.offset.y));
-  figure.SetOriginGround(static_cast<int>(figure.AddGround(g)));
+  const InkBox g = GroundAt(figure_, Moved(cells, p.offset.x, p.offset.y), Moved(ink, p.offset.x, p.offset.y));
+  figure_.SetOriginGround(static_cast<int>(figure_.AddGround(g)));
   if (!draw) return;
   WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
   draw(p.offset.x, p.offset.y);
@@ -98,20 +98,20 @@ void Lesson::BeginFigure() {
   plane.left = GY0, plane.top = ZX, plane.right = GY1, plane.bottom = ZY;
   plane.grid = SIZE != 0;
   plane.xFrom = XI2 * XSTEP, plane.xTo = B3 * XSTEP, plane.yFrom = B4 * GGX, plane.yTo = X * GGX;
-  figure.Begin(plane);
-  haloDraws.clear();
+  figure_.Begin(plane);
+  haloDraws_.clear();
   // Its axes, and its edges when it has a grid.
   auto own = [&](Num x1, Num y1, Num x2, Num y2, Num half, int part) {
-    figure.Carry({{x1, y1}, {x2, y2}}, half, part, true);
+    figure_.Carry({{x1, y1}, {x2, y2}}, half, part, true);
   };
   own(X8, ZX, X8, ZY, 2, kAxesPart), own(GY0, R, GY1, R, 2, kAxesPart);
-  if (figure.Plane().grid) {  // the outermost grid lines, a unit wide, half a unit before the edges
+  if (figure_.Plane().grid) {  // the outermost grid lines, a unit wide, half a unit before the edges
     const Num top = ZX - 0.5f, bottom = ZY - 0.5f, left = GY0 - 0.5f, right = GY1 - 0.5f;
     own(left, top, right, top, 0.5f, kEdgesPart), own(left, bottom, right, bottom, 0.5f, kEdgesPart);
     own(left, top, left, bottom, 0.5f, kEdgesPart), own(right, top, right, bottom, 0.5f, kEdgesPart);
   }
   // What the figure will carry at later steps.
-  figure.Declare(std::exchange(planeDeclares_, {}), CurveHalf());
+  figure_.Declare(std::exchange(planeDeclares_, {}), CurveHalf());
 }
 
 Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a, int b) {
@@ -125,17 +125,17 @@ Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a,
 void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   // Each on its tick, at the place the figure leaves it; one that has none
   // stands at its own place on a halo. The x axis's join the "0"'s band.
-  const int zero = xAxis ? figure.Plane().originGround : -1;
-  const InkBox beside = zero >= 0 ? figure.Plane().grounds[static_cast<size_t>(zero)] : InkBox{};
+  const int zero = xAxis ? figure_.Plane().originGround : -1;
+  const InkBox beside = zero >= 0 ? figure_.Plane().grounds[static_cast<size_t>(zero)] : InkBox{};
   std::vector<InkBox> sides[2];  // its grounds on either side of the axis
   struct Placed {  // each label's
     ScreenPoint offset;
     bool onHalo;
   };
   std::vector<Placed> placed;
-  const size_t known = figure.Plane().grounds.size();
+  const size_t known = figure_.Plane().grounds.size();
   auto before = [&](const InkBox& g) {
-    return xAxis ? g.y0 + g.y1 < 2 * figure.Plane().originY : g.x0 + g.x1 < 2 * figure.Plane().originX;
+    return xAxis ? g.y0 + g.y1 < 2 * figure_.Plane().originY : g.x0 + g.x1 < 2 * figure_.Plane().originX;
   };
   std::vector<size_t> band;  // the grounds of this axis's numbers, and the "0"'s
   if (zero >= 0) band.push_back(static_cast<size_t>(zero));
@@ -148,24 +148,24 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
     if (p.onHalo) {
       // Its cells are kept as a ground that no other label meets and no band covers.
       halos.push_back(at);
-      band.push_back(figure.AddGround(at));
+      band.push_back(figure_.AddGround(at));
       continue;
     }
     if (p.ground.Empty()) continue;
     WipeExactly(rt, p.ground.x0, p.ground.y0, p.ground.x1, p.ground.y1);
-    band.push_back(figure.AddGround(p.ground));
+    band.push_back(figure_.AddGround(p.ground));
     sides[before(p.ground)].push_back(p.ground);
   }
   // What a band may not cover: a text already on the figure (the letter y),
   // or what is drawn of it (but the axes).
   auto blocked = [&](const InkBox& b) {
     for (size_t k = 0; k < known; ++k)
-      if (Overlap(figure.Plane().grounds[k], b)) return true;
+      if (Overlap(figure_.Plane().grounds[k], b)) return true;
     for (const InkBox& h : halos)
       if (Overlap(h, b)) return true;
-    for (const InkBox& t : figure.Screen().texts)
+    for (const InkBox& t : figure_.Screen().texts)
       if (Overlap(t, b)) return true;
-    for (const FigureStroke& s : figure.Plane().strokes)
+    for (const FigureStroke& s : figure_.Plane().strokes)
       if (s.drawn && s.part != kAxesPart && s.part != kGridPart && Overlap(s.reach, b) && StrokeBoxDistance(s, b, 0) < 0)
         return true;
     return false;
@@ -173,7 +173,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   auto wipe = [&](const InkBox& g) {
     if (g.Empty() || blocked(g)) return false;
     WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
-    figure.AddGround(g);
+    figure_.AddGround(g);
     return true;
   };
   // A piece of grid line between a ground and the plane's edge shorter
@@ -184,7 +184,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
     const bool level = xAxis != alongRow;  // the stub runs across the x axis's direction
     const Num across = (alongRow ? (xAxis ? g.x1 - g.x0 : g.y1 - g.y0)
                                  : (xAxis ? g.y1 - g.y0 : g.x1 - g.x0)) / 2;
-    const Num lo = level ? figure.Plane().top : figure.Plane().left, hi = level ? figure.Plane().bottom : figure.Plane().right;
+    const Num lo = level ? figure_.Plane().top : figure_.Plane().left, hi = level ? figure_.Plane().bottom : figure_.Plane().right;
     const Num out = low ? (level ? g.y0 : g.x0) : (level ? g.y1 : g.x1);
     const Num edge = low ? GroundStartAfter(lo - 0.5f, 1) : GroundEndBefore(hi - 0.5f, 1);
     if (std::fabs(edge - out) >= across || (low ? out <= edge : out >= edge)) return;
@@ -199,15 +199,15 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   // of a line stands between two numbers; the origin's "0" joins it.
   for (auto& side : sides) {
     if (side.empty()) continue;
-    if (figure.Plane().grid)
+    if (figure_.Plane().grid)
       for (const InkBox& g : side) toEdge(g, false, before(g));
     if (zero >= 0 && before(beside) == before(side[0])) side.push_back(beside);
     std::sort(side.begin(), side.end(),
               [&](const InkBox& a, const InkBox& b) { return xAxis ? a.x0 < b.x0 : a.y0 < b.y0; });
     if (xAxis) {
       // Up to the y axis on either side of it.
-      const Num left = GroundEndBefore(figure.Plane().originX, kAxisWidth),
-                right = GroundStartAfter(figure.Plane().originX, kAxisWidth);
+      const Num left = GroundEndBefore(figure_.Plane().originX, kAxisWidth),
+                right = GroundStartAfter(figure_.Plane().originX, kAxisWidth);
       // (From the last ground that starts before the axis: the "0"'s, when
       // it stands there, ends at it.)
       auto last = std::find_if(side.rbegin(), side.rend(), [&](const InkBox& g) { return g.x0 < left; });
@@ -217,7 +217,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
       if (first != side.end() && first->x0 > right)
         wipe({right, first->y0, first->x0, first->y1});
     }
-    if (figure.Plane().grid) {
+    if (figure_.Plane().grid) {
       toEdge(side.front(), true, true);
       toEdge(side.back(), true, false);
     }
@@ -233,12 +233,12 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
                                : InkBox{std::min(p.x0, g.x0), p.y1, std::max(p.x1, g.x1), g.y0};
       const Num room = xAxis ? std::min(p.x1 - p.x0, g.x1 - g.x0) : std::min(p.y1 - p.y0, g.y1 - g.y0);
       if (!row || gap.Empty() || (!xAxis && gap.y1 - gap.y0 >= room) || !wipe(gap)) continue;
-      if (xAxis && gap.x0 < figure.Plane().originX && gap.x1 > figure.Plane().originX) {
+      if (xAxis && gap.x0 < figure_.Plane().originX && gap.x1 > figure_.Plane().originX) {
         // A band across the y axis: the axis is drawn again over it, inside the plane.
-        const Num y0 = std::max(gap.y0, figure.Plane().top), y1 = std::min(gap.y1, figure.Plane().bottom);
+        const Num y0 = std::max(gap.y0, figure_.Plane().top), y1 = std::min(gap.y1, figure_.Plane().bottom);
         if (y0 >= y1) continue;
         const ScopedPenWidth pen(rt, kAxisWidth);
-        PlainLine(rt, figure.Plane().originX, y0, figure.Plane().originX, y1, 0);
+        PlainLine(rt, figure_.Plane().originX, y0, figure_.Plane().originX, y1, 0);
       }
     }
   }
@@ -253,9 +253,9 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
 }
 
 void Lesson::DrawOnHalo(const InkBox& cells, std::function<void()> draw) {
-  figure.AddHalo(cells, static_cast<int>(haloDraws.size()));
+  figure_.AddHalo(cells, static_cast<int>(haloDraws_.size()));
   // Drawn again later in the font it has now, whatever font is in force then.
-  haloDraws.push_back([this, draw = std::move(draw), face = rt.FontName(), size = rt.FontSize(),
+  haloDraws_.push_back([this, draw = std::move(draw), face = rt.FontName(), size = rt.FontSize(),
                        bold = rt.FontBold(), italic = rt.FontItalic()] {
     const std::string outerFace = rt.FontName();
     const Num outerSize = rt.FontSize();
@@ -267,28 +267,28 @@ void Lesson::DrawOnHalo(const InkBox& cells, std::function<void()> draw) {
     draw();
     set(outerFace, outerSize, outerBold, outerItalic);
   });
-  OnHalo(haloDraws.back());
+  OnHalo(haloDraws_.back());
 }
 
 void Lesson::HalosOver(const std::vector<ScreenPoint>& points, Num half) {
-  if (figure.Plane().halos.empty()) return;
+  if (figure_.Plane().halos.empty()) return;
   const FigureStroke s{points, half, kLoosePart, true, ReachOf(points, half)};
   HalosOver({&s});
 }
 
 void Lesson::HalosOver(const std::vector<const FigureStroke*>& drawn) {
-  if (figure.Plane().halos.empty()) return;
-  for (const auto& [cells, id] : figure.Plane().halos)
+  if (figure_.Plane().halos.empty()) return;
+  for (const auto& [cells, id] : figure_.Plane().halos)
     if (std::any_of(drawn.begin(), drawn.end(), [&](const FigureStroke* s) {
           return Overlap(s->reach, cells) && StrokeBoxDistance(*s, cells, 0) < 0;
         }))
-      OnHalo(haloDraws[static_cast<size_t>(id)]);
+      OnHalo(haloDraws_[static_cast<size_t>(id)]);
 }
 
 void Lesson::ScreenLine(Num x1, Num y1, Num x2, Num y2, Num width) {
   if (drawing_.arrowTaken) return;  // a stroke of the arrow taken, carried with it
   auto text = [](ScreenPoint a) { return "(" + std::to_string(a.x) + ", " + std::to_string(a.y) + ")"; };
-  figure.CarryDrawn({{x1, y1}, {x2, y2}}, width / 2, kLoosePart,
+  figure_.CarryDrawn({{x1, y1}, {x2, y2}}, width / 2, kLoosePart,
                     "line on the screen " + text({x1, y1}) + " to " + text({x2, y2}));
 }
 

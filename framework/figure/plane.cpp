@@ -50,8 +50,8 @@ void Lesson::OnGround(const std::function<void()>& set) {
 }
 
 // (Without a plane, a step of 0 is taken as 1, as the routines take it.)
-Num Lesson::PlaneX(Num u) const { return figure.Plane().drawn ? figure.X(u) : X8 + NO * u / (XSTEP == 0 ? 1 : XSTEP); }
-Num Lesson::PlaneY(Num v) const { return figure.Plane().drawn ? figure.Y(v) : R - NO * v / (GGX == 0 ? 1 : GGX); }
+Num Lesson::PlaneX(Num u) const { return figure_.Plane().drawn ? figure_.X(u) : X8 + NO * u / (XSTEP == 0 ? 1 : XSTEP); }
+Num Lesson::PlaneY(Num v) const { return figure_.Plane().drawn ? figure_.Y(v) : R - NO * v / (GGX == 0 ? 1 : GGX); }
 
 std::string Lesson::StrippedNumberText(Num v) {
   A_s = Str(v);
@@ -117,7 +117,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
       rt.SetDrawWidth(0, 3);
       Num x = X8 + NO * k;
       PlainLine(rt, x, ZX, x, ZY, 1);
-      figure.Carry({{x, ZX}, {x, ZY}}, 1.5f, kGridPart, true);
+      figure_.Carry({{x, ZX}, {x, ZY}}, 1.5f, kGridPart, true);
       std::string text = indexText(k);
       if (text.empty()) return;
       Num L = static_cast<Num>(Len(text));
@@ -128,7 +128,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
       rt.SetDrawWidth(0, 3);
       Num y = R - NO * k;
       PlainLine(rt, GY0, y, GY1, y, 1);
-      figure.Carry({{GY0, y}, {GY1, y}}, 1.5f, kGridPart, true);
+      figure_.Carry({{GY0, y}, {GY1, y}}, 1.5f, kGridPart, true);
       std::string text = indexText(k);
       if (text.empty()) return;
       Num L = static_cast<Num>(Len(text));
@@ -154,7 +154,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
   {
     const InkBox cells = rt.TextCells(DSM1, DSM2, KKAI_s, 2, 1), ink = rt.TextInk(DSM1, DSM2, KKAI_s, 2, 1);
     const Num x = DSM1, y = DSM2;
-    zeroPending = zeroLater;
+    zeroPending_ = zeroLater;
     std::vector<InkBox> yRows;
     for (const AxisLabel& l : yLabels) yRows.push_back(l.cells);
     OriginAt(PlaceOrigin(cells, ink, xNumbersFrom, NearestFromAxis(yRows, R)), cells, ink,

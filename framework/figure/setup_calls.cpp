@@ -32,7 +32,7 @@ const Figure& Lesson::Plane(const PlaneSetup& s) {
     BB1 = s.labelEveryX, BB2 = s.labelEveryY;
     DrawDecimalAxisLabels();
   }
-  return figure;
+  return figure_;
 }
 
 int Lesson::Point(const PointSetup& s) {
@@ -41,7 +41,7 @@ int Lesson::Point(const PointSetup& s) {
   TKAI2 = static_cast<Num>(s.colour);
   ZY0_s = s.label;
   JYOU = s.dx, LABELDY = s.dy;
-  if (figure.Plane().drawn) XSTEP = figure.Plane().xStep, GGX = figure.Plane().yStep;
+  if (figure_.Plane().drawn) XSTEP = figure_.Plane().xStep, GGX = figure_.Plane().yStep;
   SetIfGiven(XSTEP, s.xStep);
   SetIfGiven(GGX, s.yStep);
   PlotLabelledPoint();
@@ -56,12 +56,12 @@ int Lesson::Graph(const GraphSetup& s) {
   TKAI2 = static_cast<Num>(s.colour);
   ZY0_s = s.label;
   JYOU = s.dx, LABELDY = s.dy;
-  if (figure.Plane().drawn) {
-    XI2 = figure.Plane().xFrom, B3 = figure.Plane().xTo, B4 = figure.Plane().yFrom, X = figure.Plane().yTo;
-    XSTEP = figure.Plane().xStep, GGX = figure.Plane().yStep;
-    const size_t taken = figure.Take(s, CurveHalf());
-    figure.Drawn(taken);
-    drawing_.curve = figure.Part(taken);
+  if (figure_.Plane().drawn) {
+    XI2 = figure_.Plane().xFrom, B3 = figure_.Plane().xTo, B4 = figure_.Plane().yFrom, X = figure_.Plane().yTo;
+    XSTEP = figure_.Plane().xStep, GGX = figure_.Plane().yStep;
+    const size_t taken = figure_.Take(s, CurveHalf());
+    figure_.Drawn(taken);
+    drawing_.curve = figure_.Part(taken);
   }
   SetIfGiven(XI2, s.xFrom);
   SetIfGiven(B3, s.xTo);

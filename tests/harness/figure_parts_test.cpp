@@ -47,7 +47,7 @@ TEST(FigureParts, APlantedScreenThatBreaksItIsTold) {
     b.L.WipeScreen(1440, 900);
     b.L.Plane(plane);
     c.screen(b.L);
-    const std::vector<std::string> told = b.L.figure.Unmatched();
+    const std::vector<std::string> told = b.L.figure().Unmatched();
     if (*c.told == 0) {
       EXPECT_TRUE(told.empty()) << Joined(told);
     } else {
@@ -63,11 +63,11 @@ TEST(FigureParts, AWipeThatDoesNotReachThePlaneKeepsItsRecord) {
   const PointSetup p{.x = 1, .y = 1};
   b.L.Plane({.left = 820, .top = 100, .xFrom = -3, .xTo = 3, .yFrom = -3, .yTo = 3, .points = {p}});
   b.L.WipeScreen(800, 900);  // the text column
-  EXPECT_TRUE(b.L.figure.Plane().drawn);
+  EXPECT_TRUE(b.L.figure().Plane().drawn);
   b.L.Point(p);
-  EXPECT_TRUE(b.L.figure.Unmatched().empty()) << Joined(b.L.figure.Unmatched());
+  EXPECT_TRUE(b.L.figure().Unmatched().empty()) << Joined(b.L.figure().Unmatched());
   b.L.WipeScreen(900, 900);  // into the plane
-  EXPECT_FALSE(b.L.figure.Plane().drawn);
+  EXPECT_FALSE(b.L.figure().Plane().drawn);
 }
 
 TEST(FigureParts, RunRiseArrowsAndPathsOnTheScreenAreTakenByTheirValues) {
@@ -78,7 +78,7 @@ TEST(FigureParts, RunRiseArrowsAndPathsOnTheScreenAreTakenByTheirValues) {
     b.L.WipeScreen(1440, 900);
     b.L.DX_s = "nn";
     screen(b.L);
-    return Joined(b.L.figure.Unmatched());
+    return Joined(b.L.figure().Unmatched());
   };
   auto onPlane = [&](Lesson& L) { L.Plane(plane); };
   EXPECT_EQ(told([&](Lesson& L) { onPlane(L), L.RunRiseArrows(run, rise); }), "");
@@ -122,7 +122,7 @@ TEST(FigureParts, APlaneLaidOutOtherwiseTellsWhatItCutsShort) {
     b.L.Plane(plane);
     if (c.curve) b.L.Graph(*c.curve);
     else b.L.Dotted({});
-    const std::vector<std::string> told = b.L.figure.Unmatched();
+    const std::vector<std::string> told = b.L.figure().Unmatched();
     if (!c.cut) EXPECT_TRUE(told.empty()) << Joined(told);
     else EXPECT_TRUE(told.size() == 1 && told[0].rfind("cut short: ", 0) == 0) << Joined(told);
   }
@@ -133,7 +133,7 @@ TEST(FigureParts, APlaneLaidOutOtherwiseTellsWhatItCutsShort) {
     b.L.WipeScreen(1440, 900);
     plane.firstShown = first;
     b.L.Plane(plane);
-    return Joined(b.L.figure.Unmatched());
+    return Joined(b.L.figure().Unmatched());
   };
   EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = -1, .yTo = 9}), "cut short: the y axis's number 10, shown on its first layout\n");
   EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = -1, .yTo = 10}), "");

@@ -265,7 +265,7 @@ Tour ReplayTour(const std::string& program) {
   size_t seen = 0;
   LabelRecord last;
   host.onWait = [&] {
-    const std::vector<LabelRecord>& labels = lesson->figure.Plane().labels;
+    const std::vector<LabelRecord>& labels = lesson->figure().Plane().labels;
     auto same = [](const LabelRecord& a, const LabelRecord& b) {
       return a.kind == b.kind && a.cells.x0 == b.cells.x0 && a.cells.y0 == b.cells.y0 && a.broken == b.broken;
     };

@@ -51,7 +51,7 @@ TEST(Tours, EveryPlaneDrawsWhatItDeclaresAndNothingElse) {
     RunTour(program, [&](Lesson& lesson, const RunResult& result, int, size_t) {
       ASSERT_EQ(result.end, RunEnd::kFinished);
       std::string told;
-      for (const std::string& line : lesson.figure.Unmatched()) told += line + "\n";
+      for (const std::string& line : lesson.figure().Unmatched()) told += line + "\n";
       EXPECT_EQ(told, "");
     });
   }

@@ -18,6 +18,8 @@ class TestLesson : public Lesson {
  public:
   explicit TestLesson(Runtime& rt) : Lesson(rt, "Test") {}
   std::function<void()> menu;
+  // The figure, for a test that sets one up by hand.
+  Figure& FigureByHand() { return figure_; }
 
  protected:
   void MainMenu() override {

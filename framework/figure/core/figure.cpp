@@ -1,9 +1,10 @@
 // What a figure carries, and how far its ink stands from a box.
 #include "framework/figure/core/figure.h"
 
+#include "framework/figure/core/figure_audit.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace lessons {
 
@@ -11,8 +12,6 @@ namespace {
 // A long polyline is kept in pieces of this many points, so that a box far
 // from most of a curve passes over most of it at once.
 constexpr size_t kPiecePoints = 24;
-// Dots of a traced curve kept for placing labels (the curve is drawn with more).
-constexpr int kCurvePathSteps = 600;
 // How far the ink of a dotted curve's dots reaches from their path.
 constexpr Num kDotReach = 1.5f;
 
@@ -156,34 +155,9 @@ bool SameInk(const PartValue& a, const PartValue& b) {
   return std::get<ArrowOnPlane>(a) == std::get<ArrowOnPlane>(b);
 }
 
-std::string Number(Num v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
-  return text;
-}
 }  // namespace
 
-std::string Described(const PartValue& value) {
-  auto pair = [](Num x, Num y) { return "(" + Number(x) + ", " + Number(y) + ")"; };
-  if (auto* c = std::get_if<GraphSetup>(&value))
-    return "curve form " + std::to_string(static_cast<int>(c->form)) + " a " + Number(c->a) + " b " +
-           Number(c->b) + " c " + Number(c->c) + " over x " + Number(c->xFrom.value_or(0)) + ".." +
-           Number(c->xTo.value_or(0));
-  if (auto* p = std::get_if<PointSetup>(&value))
-    return "point " + pair(p->x, p->y) + " radius " + Number(p->radius);
-  if (auto* l = std::get_if<LineOnPlane>(&value))
-    return "line " + pair(l->x1, l->y1) + " to " + pair(l->x2, l->y2) + " width " + Number(l->width);
-  if (auto* d = std::get_if<DottedCurve>(&value)) return "dotted curve y = " + Number(d->a) + " x^2";
-  if (auto* p = std::get_if<PathOnScreen>(&value))
-    return "path on the screen of " + std::to_string(p->points.size()) + " points from " +
-           (p->points.empty() ? "nowhere" : pair(p->points[0].x, p->points[0].y));
-  const ArrowOnPlane& a = std::get<ArrowOnPlane>(value);
-  return "arrow " + pair(a.x1, a.y1) + " to " + pair(a.x2, a.y2) + " width " + Number(a.width);
-}
-
-namespace {
-
-std::vector<std::vector<ScreenPoint>> RunsOn(const FigurePlane& f, const GraphSetup& s) {
+std::vector<std::vector<ScreenPoint>> CurveRuns(const FigurePlane& f, const GraphSetup& s) {
   std::vector<std::vector<ScreenPoint>> runs(1);
   auto add = [&](Num x, Num y) {
     if (y < f.top || y > f.bottom) {
@@ -215,7 +189,7 @@ std::vector<std::vector<ScreenPoint>> RunsOn(const FigurePlane& f, const GraphSe
   return runs;
 }
 
-std::vector<ScreenPoint> DotsOn(const FigurePlane& f, const DottedCurve& d) {
+std::vector<ScreenPoint> CurveDots(const FigurePlane& f, const DottedCurve& d) {
   std::vector<ScreenPoint> dots;
   for (Num x = f.xFrom; x <= f.xTo;) {
     const Num y = d.a * x * x, py = f.originY - f.unit * y / f.yStep;
@@ -225,92 +199,19 @@ std::vector<ScreenPoint> DotsOn(const FigurePlane& f, const DottedCurve& d) {
   return dots;
 }
 
-// The plane as it stands showing other values: the same mapping, its top
-// and bottom where those values fall.
-FigurePlane Showing(const FigurePlane& p, const ValuesShown& v) {
-  FigurePlane other;
-  other.originX = p.originX, other.originY = p.originY, other.unit = p.unit;
-  other.xStep = p.xStep, other.yStep = p.yStep;
-  other.xFrom = v.xFrom, other.xTo = v.xTo, other.yFrom = v.yFrom, other.yTo = v.yTo;
-  other.top = p.originY - p.unit * v.yTo / p.yStep;
-  other.bottom = p.originY - p.unit * v.yFrom / p.yStep;
-  return other;
-}
-
-// The stretches of screen x over which a curve shows on a plane (a dotted
-// curve's dots joined where they stand no further apart than its step),
-// left to right, and how far apart its traced points stand there.
-struct Shown {
-  std::vector<std::pair<Num, Num>> pieces;
-  Num step = 0;
-};
-Shown ShownOn(const FigurePlane& f, const PartValue& v) {
-  Shown shown;
-  std::vector<std::pair<Num, Num>> pieces;
-  if (auto* c = std::get_if<GraphSetup>(&v)) {
-    for (const auto& run : RunsOn(f, *c)) {
-      const auto [lo, hi] = std::minmax_element(run.begin(), run.end(), [](auto p, auto q) { return p.x < q.x; });
-      pieces.push_back({lo->x, hi->x});
-    }
-    shown.step = f.unit * (c->xTo.value_or(f.xTo) - c->xFrom.value_or(f.xFrom)) /
-                 c->xStep.value_or(f.xStep) / kCurvePathSteps;
-  } else if (auto* d = std::get_if<DottedCurve>(&v)) {
-    for (const ScreenPoint& p : DotsOn(f, *d)) pieces.push_back({p.x, p.x});
-    shown.step = f.unit * d->step / f.xStep;
-  }
-  std::sort(pieces.begin(), pieces.end());
-  for (const auto& p : pieces)
-    if (!shown.pieces.empty() && p.first <= shown.pieces.back().second + shown.step + 1)
-      shown.pieces.back().second = std::max(shown.pieces.back().second, p.second);
-    else
-      shown.pieces.push_back(p);
-  return shown;
-}
-
-}  // namespace
-
 std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& figure, const GraphSetup& s) {
-  return RunsOn(figure.Plane(), s);
+  return CurveRuns(figure.Plane(), s);
 }
 
-std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d) { return DotsOn(f.Plane(), d); }
+std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d) { return CurveDots(f.Plane(), d); }
 
 void Figure::TellCutShort(const PartValue& value) {
-  if (!plane_.firstShown) return;
-  const Shown now = ShownOn(plane_, value), first = ShownOn(Showing(plane_, *plane_.firstShown), value);
-  const Num slack = 1 + std::max(now.step, first.step);
-  for (const auto& [from, to] : first.pieces) {
-    const bool whole = std::any_of(now.pieces.begin(), now.pieces.end(), [&](const auto& p) {
-      return p.first <= from + slack && p.second >= to - slack;
-    });
-    if (whole) continue;
-    auto x = [&](Num screen) { return Number((screen - plane_.originX) * plane_.xStep / plane_.unit); };
-    std::string shows;
-    for (const auto& p : now.pieces) shows += (shows.empty() ? " " : ", ") + x(p.first) + ".." + x(p.second);
-    unmatched_.push_back("cut short: " + Described(value) + " shows over x" + (shows.empty() ? " nothing" : shows) +
-                         ", its first layout over " + x(from) + ".." + x(to));
-    return;
-  }
+  if (plane_.firstShown)
+    if (std::optional<std::string> told = CutShort(plane_, value)) unmatched_.push_back(std::move(*told));
 }
 
 void Figure::TellNumbersLost(const PlaneSetup& s) {
-  if (!s.firstShown) return;
-  const bool labels = s.labelEveryX > 0 || s.labelEveryY > 0, heavy = s.grid && s.numbers;
-  const ValuesShown& first = *s.firstShown;
-  for (bool y : {false, true}) {
-    const Num step = y ? s.yStep : s.xStep, from = y ? s.yFrom : s.xFrom, to = y ? s.yTo : s.xTo;
-    const Num every = LabelStep(y ? s.labelEveryY : s.labelEveryX);
-    if (step <= 0) continue;
-    const int k0 = CInt(std::ceil((y ? first.yFrom : first.xFrom) / step - 0.001f)),
-              k1 = CInt(std::floor((y ? first.yTo : first.xTo) / step + 0.001f));
-    for (int k = k0; k <= k1; ++k) {
-      const Num index = static_cast<Num>(k), v = index * step;
-      if (!(labels && LabelledIndex(index, every)) && !(heavy && k != 0 && HeavyIndex(index))) continue;
-      if (v >= from - step / 100 && v <= to + step / 100) continue;
-      unmatched_.push_back(std::string("cut short: the ") + (y ? "y" : "x") + " axis's number " + Number(v) +
-                           ", shown on its first layout");
-    }
-  }
+  for (std::string& told : NumbersLost(s)) unmatched_.push_back(std::move(told));
 }
 
 void Figure::Declare(const PlaneSetup& setup, Num curveHalf) {

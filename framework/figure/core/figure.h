@@ -223,13 +223,15 @@ class Figure {
   std::vector<std::string> unmatched_;
 };
 
+// Dots of a traced curve kept for placing labels (the curve is drawn with more).
+inline constexpr int kCurvePathSteps = 600;
 // The screen runs of a curve on the figure's plane: the dots its trace would
 // draw, split where it leaves the plane's top or bottom.
 std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& f, const GraphSetup& s);
+std::vector<std::vector<ScreenPoint>> CurveRuns(const FigurePlane& f, const GraphSetup& s);
 // Where the dots of a dotted curve stand on the figure's plane.
 std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d);
-// A part's value as text (for what did not match).
-std::string Described(const PartValue& value);
+std::vector<ScreenPoint> CurveDots(const FigurePlane& f, const DottedCurve& d);
 
 // The box a stroke through these points reaches, its ink `half` either side.
 InkBox ReachOf(const std::vector<ScreenPoint>& points, Num half);

@@ -52,7 +52,7 @@ TEST(Arrow, HeadAtEitherEndOrBoth) {
 TEST(Arrow, ShaftIsWholeThroughALabel) {
   Bench b;
   b.rt.SetDrawWidth(0, 6);
-  b.L.figure.AddGround({140, 90, 160, 110});
+  b.L.FigureByHand().AddGround({140, 90, 160, 110});
   b.L.Y = 1;
   EXPECT_EQ(Arrow(b, 100, 100, 200, 100),
             (Lines{"100 100 200 100", "184 108 200 100", "184 92 200 100"}));

@@ -274,7 +274,7 @@ TEST(DecimalAxisLabels, YLabelsNarrowTogetherWhereOneHasNoClearPlace) {
     auto& L = b.L;
     DrawUnnumberedPlane(L, -3, 3, -3, 3, 1, 1, 60);
     if (dots)
-      for (float x : {L.X8 - 44, L.X8 + 44}) L.figure.Carry({{x, L.R + 60}}, 5, L.figure.NewPart(PartKind::kPoint), false);
+      for (float x : {L.X8 - 44, L.X8 + 44}) L.FigureByHand().Carry({{x, L.R + 60}}, 5, L.FigureByHand().NewPart(PartKind::kPoint), false);
     b.ClearLog();
     L.BB1 = 1, L.BB2 = 1;
     L.DrawDecimalAxisLabels();

@@ -28,14 +28,14 @@ TEST(FigureSetups, DefaultsAreTheDocumentedAssignments) {
       {"point", [](Lesson& L) { L.Point({.x = 1, .y = 2}); },
        [](Lesson& L) {
          L.KAKUDAI = 1, L.SENTAKU = 2, L.DOTRADIUS = 6, L.TKAI2 = 0, L.ZY0_s = "";
-         L.JYOU = 0, L.LABELDY = 0, L.XSTEP = L.figure.Plane().xStep, L.GGX = L.figure.Plane().yStep;
+         L.JYOU = 0, L.LABELDY = 0, L.XSTEP = L.figure().Plane().xStep, L.GGX = L.figure().Plane().yStep;
          L.PlotLabelledPoint();
        }},
       {"graph", [](Lesson& L) { L.Graph({}); },
        [](Lesson& L) {
          L.MUKI = 2, L.AA = 1, L.TKAI2 = 0, L.ZY0_s = "", L.JYOU = 0, L.LABELDY = 0;
-         L.XI2 = L.figure.Plane().xFrom, L.B3 = L.figure.Plane().xTo, L.B4 = L.figure.Plane().yFrom, L.X = L.figure.Plane().yTo;
-         L.XSTEP = L.figure.Plane().xStep, L.GGX = L.figure.Plane().yStep;
+         L.XI2 = L.figure().Plane().xFrom, L.B3 = L.figure().Plane().xTo, L.B4 = L.figure().Plane().yFrom, L.X = L.figure().Plane().yTo;
+         L.XSTEP = L.figure().Plane().xStep, L.GGX = L.figure().Plane().yStep;
          L.DrawFunctionGraph();
        }},
       {"box", [](Lesson& L) { L.TextBox({.width = 60, .text = "3"}); },
