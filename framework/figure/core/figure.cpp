@@ -72,6 +72,7 @@ Num StrokeBoxDistance(const FigureStroke& s, const InkBox& b, Num limit) {
 
 void Figure::Begin(const FigurePlane& plane) {
   TellUndrawn();
+  TellNumbersBeyond();
   plane_ = plane;
   plane_.drawn = true;
   entries_.clear();
@@ -80,6 +81,7 @@ void Figure::Begin(const FigurePlane& plane) {
 
 void Figure::Clear() {
   TellUndrawn();
+  TellNumbersBeyond();
   plane_ = {};
   screen_ = {};
   entries_.clear();
@@ -313,6 +315,28 @@ void Figure::TellNumbersLost(const PlaneSetup& s) {
   }
 }
 
+bool Figure::FirstShows(bool yAxis, Num v) const {
+  if (!plane_.firstShown) return true;
+  const ValuesShown& first = *plane_.firstShown;
+  const Num step = yAxis ? plane_.yStep : plane_.xStep;
+  return v >= (yAxis ? first.yFrom : first.xFrom) - step / 100 && v <= (yAxis ? first.yTo : first.xTo) + step / 100;
+}
+
+// A number stands centred on its tick, or moved inward at the plane's edge by
+// less than half a grid step: its tick is the grid line nearest its middle.
+void Figure::TellNumbersBeyond() {
+  if (!plane_.firstShown) return;
+  for (const LabelRecord& r : plane_.labels) {
+    const bool y = r.kind == LabelKind::kYNumber;
+    if ((!y && r.kind != LabelKind::kXNumber) || r.standing == Standing::kLeftOut) continue;
+    const Num along = y ? plane_.originY - (r.cells.y0 + r.cells.y1) / 2 : (r.cells.x0 + r.cells.x1) / 2 - plane_.originX;
+    const Num v = std::round(along / plane_.unit) * (y ? plane_.yStep : plane_.xStep);
+    if (FirstShows(y, v)) continue;
+    unmatched_.push_back(std::string("shown beyond its first layout: the ") + (y ? "y" : "x") + " axis's number " +
+                         Number(v));
+  }
+}
+
 void Figure::Declare(const PlaneSetup& setup, Num curveHalf) {
   plane_.firstShown = setup.firstShown;
   TellNumbersLost(setup);
@@ -441,6 +465,7 @@ void Figure::TellUndrawn() {
 std::vector<std::string> Figure::Unmatched() const {
   Figure now = *this;
   now.TellUndrawn();
+  now.TellNumbersBeyond();
   return now.unmatched_;
 }
 
