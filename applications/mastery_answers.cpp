@@ -23,7 +23,7 @@ void Orvenna::MasteryAnswer1Screen() {
   // The plane knows its parabola and the point (2, -2), so that its "0" and
   // numbers stand clear of them. It reaches two rows above the x axis: the
   // parabola runs under the numbers 1 and -1, which stand above the axis,
-  // inside the plane.
+  // inside the plane. Its y numbers stay those of its first layout (to 0.5).
   const GraphSetup parabola{.a = -0.5f, .colour = 3};
   const PointSetup given{.x = 2, .y = -2, .radius = 8, .colour = 5};
   Plane({.left = 720, .top = 60, .xFrom = -3.5f, .xTo = 3.5f, .yFrom = -5.5f, .yTo = 1,

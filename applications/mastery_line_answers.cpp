@@ -138,7 +138,7 @@ void Orvenna::MasteryCarScreen() {
   // which is wiped from y 640 (less half the pen) after each entry; its two
   // rows below the x axis hold the x numbers, and it reaches to 50, a step
   // past the 40's room; its three columns left of the y axis hold the y
-  // numbers.
+  // numbers (those of its first layout, from -50: none below the axis).
   // The parabola on 0 ≦ x ≦ 40, the dots where it goes on outside and the
   // overtaking car's line, which the plane knows from the first step.
   const GraphSetup run{.a = 0.5f, .colour = 3, .xFrom = 0, .xTo = 40};

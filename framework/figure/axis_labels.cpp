@@ -55,18 +55,18 @@ void Lesson::DrawDecimalAxisLabels() {
     Num point;
   };
   // An axis's labelled indices from `from` to `to`, every `every`-th, a
-  // value `step` an index.
-  auto labelled = [&](Num from, Num to, Num step, Num& every) {
+  // value `step` an index (of the values its first layout showed).
+  auto labelled = [&](bool yAxis, Num from, Num to, Num step, Num& every) {
     std::vector<Label> out;
     every = LabelStep(every);
     CountedLoop(XI0, from, to, 1, [&](Num k) {
       HHP = k * step;
       FormatDecimalLabel();
-      if (LabelledIndex(k, every)) out.push_back({k, P1_s, H});
+      if (LabelledIndex(k, every) && figure_.FirstShows(yAxis, HHP)) out.push_back({k, P1_s, H});
     });
     return out;
   };
-  const std::vector<Label> xs = labelled(XI2, B3, XSTEP, BB1), ys = labelled(B4, X, GGX, BB2);
+  const std::vector<Label> xs = labelled(false, XI2, B3, XSTEP, BB1), ys = labelled(true, B4, X, GGX, BB2);
   auto top = [&](const Label& l) { return R - NO * l.k - NAGASA / 2; };  // a y label's
   const Num lastPoint = H;  // (left as the last y index's)
   // Centred on its grid line.

@@ -91,10 +91,11 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
 
   BeginFigure();
 
-  // The index number of a heavy line: none at the origin or when N = -1.
-  auto indexText = [&](Num k) {
+  // The index number of a heavy line: none at the origin or when N = -1,
+  // nor at a value the plane's first layout did not show.
+  auto indexText = [&](Num k, bool yAxis) {
     std::string text = StrippedNumberText(k);
-    if (k == 0 || N == -1) text.clear();
+    if (k == 0 || N == -1 || !figure_.FirstShows(yAxis, k * (yAxis ? GGX : XSTEP))) text.clear();
     return text;
   };
   // The numbers in the axes' colour (each keeps the colour it is made in).
@@ -118,7 +119,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
       Num x = X8 + NO * k;
       PlainLine(rt, x, ZX, x, ZY, 1);
       figure_.Carry({{x, ZX}, {x, ZY}}, 1.5f, kGridPart, true);
-      std::string text = indexText(k);
+      std::string text = indexText(k, false);
       if (text.empty()) return;
       Num L = static_cast<Num>(Len(text));
       xLabels.push_back(AxisText(x - L * NAGASA / 2, R, text, 2, 1));
@@ -129,7 +130,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
       Num y = R - NO * k;
       PlainLine(rt, GY0, y, GY1, y, 1);
       figure_.Carry({{GY0, y}, {GY1, y}}, 1.5f, kGridPart, true);
-      std::string text = indexText(k);
+      std::string text = indexText(k, true);
       if (text.empty()) return;
       Num L = static_cast<Num>(Len(text));
       yLabels.push_back(AxisText(X8 - NAGASA * L, y - NAGASA / 2, text, 2, 1));

@@ -119,7 +119,7 @@ TEST(MasteryAnswer1Screen, CurveAloneThenThePointAndTheWorking) {
     if (t.b * t.size == 26 && !t.bold && t.x > 700)
       (t.y > 150 ? (t.x < 900 ? left : right) : t.y > 120 ? below : above).push_back(t.text);
   EXPECT_EQ(below, (std::vector<std::string>{"-3", "-2", "2", "3"}));
-  EXPECT_EQ(above, (std::vector<std::string>{"-1", "1", "1"}));  // y 1 too
+  EXPECT_EQ(above, (std::vector<std::string>{"-1", "1"}));  // no y 1: its first layout showed y up to 0.5
   EXPECT_EQ(right, (std::vector<std::string>{"-1"}));
   EXPECT_EQ(left, (std::vector<std::string>{"-5", "-4", "-3", "-2"}));
   // y = -x²/2 traced over x from -7 to 7, kept to the plane's rows: it

@@ -1,6 +1,6 @@
 // A planted screen that draws a part its plane did not declare, declares
-// one it never draws, or lays a plane out so that a curve is cut short, is
-// told (the tours are checked in tour_test.cpp); a wipe that leaves the
+// one it never draws, or lays a plane out so that a curve is cut short or a
+// number shows beyond its first layout, is told (the tours are checked in tour_test.cpp); a wipe that leaves the
 // plane keeps its record.
 #include <gtest/gtest.h>
 
@@ -141,6 +141,16 @@ TEST(FigureParts, APlaneLaidOutOtherwiseTellsWhatItCutsShort) {
             "cut short: the y axis's number -1, shown on its first layout\n");
   EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = -1, .yTo = 12, .xStep = 0.5f, .yStep = 0.5f, .numbers = false,
                   .labelEveryX = 2, .labelEveryY = 2}), "");
+  // Laid out wider, it numbers only what its first layout showed (its heavy
+  // lines' numbers, its value labels); a number it shows beyond is told.
+  EXPECT_EQ(lost({.xFrom = -6, .xTo = 6, .yFrom = -6, .yTo = 16}), "");
+  EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = -3, .yTo = 12, .numbers = false, .labelEveryY = 1}), "");
+  testing::Bench b;
+  b.L.WipeScreen(1440, 900);
+  b.L.Plane({.xFrom = -4, .xTo = 4, .yFrom = -3, .yTo = 12, .numbers = false, .firstShown = first});
+  const FigurePlane& at = b.L.figure().Plane();
+  b.L.FigureByHand().AddLabel({LabelKind::kYNumber, {at.originX - 30, at.originY + 47, at.originX - 4, at.originY + 73}, {}, {}});
+  EXPECT_EQ(Joined(b.L.figure().Unmatched()), "shown beyond its first layout: the y axis's number -2\n");
 }
 
 }  // namespace

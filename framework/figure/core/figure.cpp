@@ -71,6 +71,7 @@ Num StrokeBoxDistance(const FigureStroke& s, const InkBox& b, Num limit) {
 
 void Figure::Begin(const FigurePlane& plane) {
   TellUndrawn();
+  TellNumbersBeyond();
   plane_ = plane;
   plane_.drawn = true;
   entries_.clear();
@@ -79,6 +80,7 @@ void Figure::Begin(const FigurePlane& plane) {
 
 void Figure::Clear() {
   TellUndrawn();
+  TellNumbersBeyond();
   plane_ = {};
   screen_ = {};
   entries_.clear();
@@ -214,6 +216,12 @@ void Figure::TellNumbersLost(const PlaneSetup& s) {
   for (std::string& told : NumbersLost(s)) unmatched_.push_back(std::move(told));
 }
 
+bool Figure::FirstShows(bool yAxis, Num v) const { return ShowsAtFirst(plane_, yAxis, v); }
+
+void Figure::TellNumbersBeyond() {
+  for (std::string& told : NumbersBeyond(plane_)) unmatched_.push_back(std::move(told));
+}
+
 void Figure::Declare(const PlaneSetup& setup, Num curveHalf) {
   plane_.firstShown = setup.firstShown;
   TellNumbersLost(setup);
@@ -342,6 +350,7 @@ void Figure::TellUndrawn() {
 std::vector<std::string> Figure::Unmatched() const {
   Figure now = *this;
   now.TellUndrawn();
+  now.TellNumbersBeyond();
   return now.unmatched_;
 }
 

@@ -134,6 +134,10 @@ class Figure {
   const std::vector<InkBox>& Prompts() const { return prompts_; }
 
   Num X(Num u) const { return plane_.originX + plane_.unit * u / plane_.xStep; }
+  // Whether the plane's first layout showed this value of an axis (any
+  // value, on a plane laid out as first drawn): a plane laid out otherwise
+  // numbers no other.
+  bool FirstShows(bool yAxis, Num v) const;
   Num Y(Num v) const { return plane_.originY - plane_.unit * v / plane_.yStep; }
 
   void SetPrompts(std::vector<InkBox> band) { prompts_ = std::move(band); }
@@ -195,7 +199,8 @@ class Figure {
   // What did not match: the parts declared and never drawn (of the planes
   // before and of this one), the parts drawn on a plane that declared
   // others, and what a plane laid out otherwise cuts short of its first
-  // layout (a curve shown over fewer x values, a number of an axis gone),
+  // layout (a curve shown over fewer x values, a number of an axis gone) or
+  // shows beyond it (a number of an axis outside the values it showed),
   // each as a line of text.
   std::vector<std::string> Unmatched() const;
 
@@ -213,6 +218,7 @@ class Figure {
   void CarryValue(size_t entry, Num curveHalf);
   void TellCutShort(const PartValue& value);
   void TellNumbersLost(const PlaneSetup& setup);
+  void TellNumbersBeyond();
   void TellUndrawn();
 
   FigureScreen screen_;

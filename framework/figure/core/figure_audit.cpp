@@ -117,4 +117,29 @@ std::vector<std::string> NumbersLost(const PlaneSetup& s) {
   return lost;
 }
 
+
+bool ShowsAtFirst(const FigurePlane& plane, bool yAxis, Num v) {
+  if (!plane.firstShown) return true;
+  const ValuesShown& first = *plane.firstShown;
+  const Num step = yAxis ? plane.yStep : plane.xStep;
+  return v >= (yAxis ? first.yFrom : first.xFrom) - step / 100 && v <= (yAxis ? first.yTo : first.xTo) + step / 100;
+}
+
+// A number stands centred on its tick, or moved inward at the plane's edge by
+// less than half a grid step: its tick is the grid line nearest its middle.
+std::vector<std::string> NumbersBeyond(const FigurePlane& plane) {
+  std::vector<std::string> told;
+  if (!plane.firstShown) return told;
+  for (const LabelRecord& r : plane.labels) {
+    const bool y = r.kind == LabelKind::kYNumber;
+    if ((!y && r.kind != LabelKind::kXNumber) || r.standing == Standing::kLeftOut) continue;
+    const Num along = y ? plane.originY - (r.cells.y0 + r.cells.y1) / 2 : (r.cells.x0 + r.cells.x1) / 2 - plane.originX;
+    const Num v = std::round(along / plane.unit) * (y ? plane.yStep : plane.xStep);
+    if (ShowsAtFirst(plane, y, v)) continue;
+    told.push_back(std::string("shown beyond its first layout: the ") + (y ? "y" : "x") + " axis's number " +
+                   Number(v));
+  }
+  return told;
+}
+
 }  // namespace lessons

@@ -21,4 +21,12 @@ std::optional<std::string> CutShort(const FigurePlane& plane, const PartValue& v
 // heavy line's, a value label's) that its values no longer reach.
 std::vector<std::string> NumbersLost(const PlaneSetup& setup);
 
+// Whether the plane's first layout showed this value of an axis (any value,
+// on a plane laid out as first drawn): a plane laid out otherwise numbers no
+// other.
+bool ShowsAtFirst(const FigurePlane& plane, bool yAxis, Num v);
+// Each number the plane's axes show (as its label records tell) beyond the
+// values its first layout showed.
+std::vector<std::string> NumbersBeyond(const FigurePlane& plane);
+
 }  // namespace lessons
