@@ -1978,11 +1978,14 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
            "\t" + std::to_string(x2) + "\t" + std::to_string(y2) + "\tline\t3\t3\t3\n";
     return s;
   };
-  // A parabola as dots, its vertex at (215, 318).
-  std::string parabola;
-  for (int x = 181; x <= 249; x += 2)
-    parabola += "DrawCircle\t" + std::to_string(x) + "\t" + std::to_string(318 + (x - 215) * (x - 215) / 40.0) +
-                "\t1\t3\t0\t0\t1\t3\t1\n";
+  // A parabola as dots from x0 to x1, its vertex at (215, 318).
+  auto parabola = [](int x0, int x1) {
+    std::string s;
+    for (int x = x0; x <= x1; x += 2)
+      s += "DrawCircle\t" + std::to_string(x) + "\t" + std::to_string(318 + (x - 215) * (x - 215) / 40.0) +
+           "\t1\t3\t0\t0\t1\t3\t1\n";
+    return s;
+  };
   // A plane with a grid every 50 units over (300, 100)-(500, 300), its origin at (400, 200), and
   // its numbers -1 and 1 on its axes (x's 1 given): at the key each is judged.
   std::string plane;
@@ -2046,10 +2049,11 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
        "test key 0: halo over a line's end at (230, 320)"},
       {"DrawLine\t215\t250\t215\t310\tline\t3\t3\t3\n" + halo(200, 300, "7"), ""},  // along its tick
       // A number on a halo over an arrow (its shaft; its head, the shaft
-      // ending there too), a curve's vertex, a crossing of two lines.
+      // ending there too), a curve's vertex or end, a crossing of two lines.
       {halo(200, 300, "7") + arrow(207, 250, 207, 400), "test key 0: halo over an arrow's shaft at (207, 315)"},
       {halo(200, 300, "7") + arrow(215, 200, 215, 305), "test key 0: halo over an arrow's head"},
-      {halo(200, 300, "7") + parabola, "test key 0: halo over a curve's vertex at (215, 318)"},
+      {halo(200, 300, "7") + parabola(181, 249), "test key 0: halo over a curve's vertex at (215, 318)"},
+      {halo(200, 300, "7") + parabola(215, 249), "test key 0: halo over a curve's end at (215, 318)"},
       {halo(200, 300, "7") + "DrawLine\t150\t250\t260\t380\tline\t5\t5\t3\nDrawLine\t260\t250\t150\t380\tline\t5\t5\t3\n",
        "test key 0: halo over a crossing at (205, 315)"},
       // A line along a number on a halo through the middle third of its
