@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "framework/runtime/drawing.h"
-#include "framework/fill_box.h"
+#include "framework/runtime/fill_box.h"
 #include "framework/lesson.h"
 #include "framework/runtime/canvas.h"
 #include "framework/runtime/headless_host.h"
