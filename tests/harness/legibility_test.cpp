@@ -983,7 +983,8 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
       for (int a = 0; a < 2; ++a)
         for (const auto& [m, v] : on[a]) {
           const double across = std::min(z.cells.y1, m->cells.y1) - std::max(z.cells.y0, m->cells.y0),
-                       gap = std::max(m->cells.x0 - z.cells.x1, z.cells.x0 - m->cells.x1), width = std::min(z.half, m->half);
+                       gap = std::max(m->cells.x0 - z.cells.x1, z.cells.x0 - m->cells.x1),
+                       width = std::min(z.half, m->half);
           if (across >= std::min(h, m->cells.y1 - m->cells.y0) / 2 && gap < width)
             report(std::max(z.key, m->key), "\"0\" in line with \"" + m->s + "\", " + std::to_string(std::lround(gap)) +
                        " apart (nearer than a character's width, " + std::to_string(std::lround(width)) + "): at " +
@@ -1095,7 +1096,8 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
             for (const auto& [l, w] : lines)  // (a thin line and a heavy one a half unit apart)
               if (lo(l, a) == hi(l, a) && std::fabs(lo(l, a) - e) <= 1 && lo(l, !a) <= lo(p.extent, !a) &&
                   hi(l, !a) >= hi(p.extent, !a))
-                ink = Join(ink, a ? Box{l.x0, l.y0 - w / 2, l.x1, l.y0 + w / 2} : Box{l.x0 - w / 2, l.y0, l.x0 + w / 2, l.y1});
+                ink = Join(ink, a ? Box{l.x0, l.y0 - w / 2, l.x1, l.y0 + w / 2}
+                                  : Box{l.x0 - w / 2, l.y0, l.x0 + w / 2, l.y1});
             p.edges.push_back(middle), p.edgeInk[a].push_back(ink);
           }
         }
@@ -1205,16 +1207,16 @@ std::vector<int> ArrowParts(const LogLines& log) {
 
 // A text on a halo comes near no mark a pupil must see whole: the fault
 // "halo over" is a halo text whose ink, grown by a label's margin, comes
-// over a dot of radius 3 to 8 (a point), an end of a line, an arrow's shaft
-// or head (ArrowParts), a curve's
-// vertex (a dot of a run of dots of radius 1 where it turns up or down) or
-// end (one no other run continues within 3 units), or a crossing of two
-// curves or lines (not both level or upright, as the grid's lines are; not
-// an axis, nor a thin line). A line along the text's own tick (level or
-// upright through its middle) is its own, ends and crossings too, and so is
-// its own minus (drawn just before it). A screen is what a white box from
-// (0, 0) over half the screen or more wipes (a white box over a halo's ink,
-// or a mark, ends it).
+// over a dot of radius 3 to 8 (a point), an end of a line (a corner of a
+// polyline), an arrow's shaft or head (ArrowParts), a curve's vertex (a dot
+// of a run of dots of radius 1 where it turns up or down) or end (one no
+// other run continues within 3 units), or a crossing of two curves or lines
+// (not both level or upright, as the grid's lines are; not an axis, a thin
+// line or an arrow). A line along the text's own tick (level or upright
+// through its middle) is its own, ends and crossings too, and so is its own
+// minus (drawn just before it). A screen is what a white box from (0, 0)
+// over half the screen or more wipes (a white box over a halo's ink, or a
+// mark, ends it).
 std::vector<std::string> HaloFaults(const LogLines& log, const std::string& program, Canvas& canvas,
                                     const std::vector<bool>& onHalo) {
   struct Halo {
@@ -1230,7 +1232,7 @@ std::vector<std::string> HaloFaults(const LogLines& log, const std::string& prog
     long seq;
     bool crosses = false;  // counts in crossings
     long arrow = 0;        // a shaft's or a head's: the shaft's line
-    bool Upright() const { return std::fabs(x1 - x2) < 1 || std::fabs(y1 - y2) < 1; }
+    bool LevelOrUpright() const { return std::fabs(x1 - x2) < 1 || std::fabs(y1 - y2) < 1; }
   };
   std::vector<std::string> faults;
   std::set<std::string> said;
@@ -1274,8 +1276,8 @@ std::vector<std::string> HaloFaults(const LogLines& log, const std::string& prog
         if (m.crosses && through.Crosses(b)) crossing.push_back(m);
       }
       for (const auto& [shaft, m] : arrows) {  // (told at its point nearest the text's middle)
-        const double dx = m->x2 - m->x1, dy = m->y2 - m->y1,
-                     t = std::clamp(((cx - m->x1) * dx + (cy - m->y1) * dy) / std::max(1e-9, dx * dx + dy * dy), 0.0, 1.0);
+        const double dx = m->x2 - m->x1, dy = m->y2 - m->y1, along = (cx - m->x1) * dx + (cy - m->y1) * dy,
+                     t = std::clamp(along / std::max(1e-9, dx * dx + dy * dy), 0.0, 1.0);
         over(m->kind == kShaft ? "an arrow's shaft" : "an arrow's head", m->x1 + t * dx, m->y1 + t * dy);
       }
       for (size_t c = 0; c < curves.size(); ++c) {
@@ -1300,7 +1302,8 @@ std::vector<std::string> HaloFaults(const LogLines& log, const std::string& prog
       for (size_t i = 0; i < crossing.size(); ++i)
         for (size_t j = i + 1; j < crossing.size(); ++j) {
           const Mark &p = crossing[i], &q = crossing[j];
-          if ((p.Upright() && q.Upright()) || (p.kind == kCurve && q.kind == kCurve && p.seq == q.seq)) continue;
+          if ((p.LevelOrUpright() && q.LevelOrUpright()) || (p.kind == kCurve && q.kind == kCurve && p.seq == q.seq))
+            continue;
           const double dx = p.x2 - p.x1, dy = p.y2 - p.y1, ex = q.x2 - q.x1, ey = q.y2 - q.y1, den = dx * ey - dy * ex;
           if (den == 0) continue;
           const double t = ((q.x1 - p.x1) * ey - (q.y1 - p.y1) * ex) / den,
@@ -1348,7 +1351,7 @@ std::vector<std::string> HaloFaults(const LogLines& log, const std::string& prog
       for (auto& run : curves) std::erase_if(run, [&](auto d) { return fill.Covers(d.first, d.second); });
     } else if (f[0] == "DrawLine" && f.size() > 8 && f[5] == "line" && I(f[6]) != 15) {
       Mark m{arrows[n] == 1 ? kShaft : arrows[n] == 2 ? kHead : kLine, D(f[1]), D(f[2]), D(f[3]), D(f[4]), 0, seq};
-      m.crosses = !arrows[n] && !(f[8] == "4" && f[6] == "0") && !(D(f[8]) <= 1 && m.Upright());
+      m.crosses = !arrows[n] && !(f[8] == "4" && f[6] == "0") && !(D(f[8]) <= 1 && m.LevelOrUpright());
       if (arrows[n] == 1) shaft = seq;
       m.arrow = shaft;
       marks.push_back(m);
@@ -1644,7 +1647,8 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
         // a halo (its ink there, the glyphs of one call) reads as a minus.
         for (const auto& [call, t] : onHalos) {
           if (!p.Level()) break;
-          const double from = std::max(span.x0, t.ink.x0), to = std::min(span.x1, t.ink.x1), third = (t.ink.y1 - t.ink.y0) / 3;
+          const double from = std::max(span.x0, t.ink.x0), to = std::min(span.x1, t.ink.x1),
+                       third = (t.ink.y1 - t.ink.y0) / 3;
           const double y = bx == ax ? ay : ay + (by - ay) * ((from + to) / 2 - ax) / (bx - ax);
           if (numeric(t.s) && to - from >= 1 && y > t.ink.y0 + third && y < t.ink.y1 - third &&
               near.insert({p.seq, "along" + std::to_string(call)}).second)
@@ -1911,7 +1915,9 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     std::vector<std::string> faults = FigureFaults(TourLog(program), program, canvas, TourOf(program).onHalo);
     const auto awaiting = awaitingThePlacing.find(program);
-    for (const std::string& entry : awaiting == awaitingThePlacing.end() ? std::vector<std::string>{} : awaiting->second) {
+    const std::vector<std::string> entries = awaiting == awaitingThePlacing.end() ? std::vector<std::string>{}
+                                                                                  : awaiting->second;
+    for (const std::string& entry : entries) {
       const auto found = std::erase_if(faults, [&](const std::string& f) {
         if (f.rfind(program + " " + entry, 0) != 0) return false;
         std::printf("awaiting the placing: %s\n", f.c_str());
@@ -2054,7 +2060,8 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {halo(200, 300, "7") + arrow(215, 200, 215, 305), "test key 0: halo over an arrow's head"},
       {halo(200, 300, "7") + parabola(181, 249), "test key 0: halo over a curve's vertex at (215, 318)"},
       {halo(200, 300, "7") + parabola(215, 249), "test key 0: halo over a curve's end at (215, 318)"},
-      {halo(200, 300, "7") + "DrawLine\t150\t250\t260\t380\tline\t5\t5\t3\nDrawLine\t260\t250\t150\t380\tline\t5\t5\t3\n",
+      {halo(200, 300, "7") + "DrawLine\t150\t250\t260\t380\tline\t5\t5\t3\n"
+                             "DrawLine\t260\t250\t150\t380\tline\t5\t5\t3\n",
        "test key 0: halo over a crossing at (205, 315)"},
       // A line along a number on a halo through the middle third of its
       // height reads as a minus; through its top, it does not.
