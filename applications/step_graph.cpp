@@ -5,7 +5,7 @@
 
 #include "applications/orvenna.h"
 #include "framework/runtime/drawing.h"
-#include "framework/fill_box.h"
+#include "framework/runtime/fill_box.h"
 
 namespace lessons {
 

@@ -6,7 +6,7 @@
 // Every line and box is drawn at the pen width in force.
 #include "applications/orvenna.h"
 #include "framework/runtime/drawing.h"
-#include "framework/fill_box.h"
+#include "framework/runtime/fill_box.h"
 
 namespace lessons {
 

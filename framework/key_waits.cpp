@@ -1,7 +1,7 @@
 // Key waits with a boxed prompt, area wipes, number arrays as texts, and the
 // button keys.
-#include "framework/fill_box.h"
-#include "framework/plain_text.h"
+#include "framework/runtime/fill_box.h"
+#include "framework/text/plain_text.h"
 
 #include <string>
 #include <utility>

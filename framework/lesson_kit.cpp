@@ -1,9 +1,9 @@
 // The main-menu, unit and screen patterns shared by the lesson programs.
 #include "framework/lesson.h"
 
-#include "framework/fill_box.h"
+#include "framework/runtime/fill_box.h"
 #include "framework/main_menu_page.h"
-#include "framework/plain_text.h"
+#include "framework/text/plain_text.h"
 
 namespace lessons {
 

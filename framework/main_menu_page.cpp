@@ -1,7 +1,7 @@
 #include "framework/main_menu_page.h"
 
-#include "framework/fill_box.h"
-#include "framework/plain_text.h"
+#include "framework/runtime/fill_box.h"
+#include "framework/text/plain_text.h"
 
 namespace lessons {
 

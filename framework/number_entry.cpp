@@ -1,7 +1,7 @@
 // The number entry: a field labelled "入力" at the prompt anchor, echoing the
 // typed characters, ended by Enter; and the reading of the typed text.
-#include "framework/fill_box.h"
-#include "framework/plain_text.h"
+#include "framework/runtime/fill_box.h"
+#include "framework/text/plain_text.h"
 
 namespace lessons {
 

@@ -1,7 +1,7 @@
 // The prompts at the bottom of the screen: the main-menu number, the sub-menu
 // line and the drills' next-step question.
-#include "framework/fill_box.h"
-#include "framework/plain_text.h"
+#include "framework/runtime/fill_box.h"
+#include "framework/text/plain_text.h"
 
 namespace lessons {
 

@@ -7,7 +7,7 @@
 
 #include "framework/figure/decimals.h"
 #include "framework/runtime/drawing.h"
-#include "framework/fill_box.h"
+#include "framework/runtime/fill_box.h"
 #include "framework/lesson.h"
 
 namespace lessons {

@@ -10,7 +10,7 @@
 
 #include "framework/figure/decimals.h"
 #include "framework/runtime/drawing.h"
-#include "framework/fill_box.h"
+#include "framework/runtime/fill_box.h"
 #include "framework/figure/core/label_places.h"
 #include "framework/lesson.h"
 

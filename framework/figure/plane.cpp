@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "framework/runtime/drawing.h"
-#include "framework/fill_box.h"
+#include "framework/runtime/fill_box.h"
 #include "framework/lesson.h"
 
 namespace lessons {

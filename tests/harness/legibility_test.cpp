@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "framework/runtime/drawing.h"
-#include "framework/fill_box.h"
+#include "framework/runtime/fill_box.h"
 #include "framework/lesson.h"
 #include "framework/runtime/canvas.h"
 #include "framework/runtime/headless_host.h"
@@ -853,7 +853,16 @@ Box Painted(const Box& b) {
 // - "label in the prompt band": lesson text on a ground whose ink meets the band
 //   where the prompts are written and wiped (a screen's lines keep its layout);
 // - "text past the wipe": the ink of any text beyond the last wipe from (0, 0)
-//   (a white box of half the screen or more), which the next one leaves.
+//   (a white box of half the screen or more), which the next one leaves;
+// - "number at the plane's edge": a number's ink within 2 units of the ink of
+//   an outermost grid line (a thin and a heavy one together);
+// - "halo over the plane's edge" or "corner": a number on a halo whose ink,
+//   grown by a label's margin, meets that ink (of an upright and a level
+//   one where they cross);
+// - ""0" in line with": a "0" within two of its heights of the origin and a
+//   number of an axis in one row (their cells sharing half a height) nearer
+//   than a character's width (a half-width cell) apart, which read as one
+//   number ("-1 0" as "-10").
 std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& program, Canvas& canvas,
                                      const std::vector<bool>& onHalo) {
   const Box bands[] = {{0, 657, 992, 720}, {96, 639, 400, 675}, {992, 639, 1232, 670}};
@@ -871,13 +880,15 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
     double digits = 0, half = 0;  // its digits' left, a half-width cell
     long line = 0, ground = 0;    // its last call's, its ground's
     int key = 0, colour = 0;
-    bool minus = false;
+    bool minus = false, halo = false;
+    Box ink;  // its glyphs' and its minus's
   };
   struct Plane {
     Box extent;
     double origin[2] = {0, 0};
     std::vector<double> ticks[2], grid[2];  // across the x axis (their x), across the y axis
     std::vector<Box> edges;                 // the middles of its outermost grid lines
+    std::vector<Box> edgeInk[2];            // the ink of its upright (0) and level (1) outermost lines
     std::vector<Number> numbers;
     std::set<int> colours{0};
     long seq = 0;
@@ -943,6 +954,43 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
                              "xy"[a] + " axis centred at " + std::to_string(std::lround(c)) + ", " + why,
                  n->s + At(n->cells.x0, n->cells.y0));
       }
+    }
+    for (const Number& n : plane->numbers) {
+      if (n.line >= shown || n.ink.Empty()) continue;
+      const std::string text = "\"" + n.s + "\" " + At(n.cells.x0, n.cells.y0);
+      for (int a = 0; a < 2; ++a)
+        for (const Box& e : plane->edgeInk[a]) {
+          const double gap = std::max({e.x0 - n.ink.x1, n.ink.x0 - e.x1, e.y0 - n.ink.y1, n.ink.y0 - e.y1});
+          if (gap < 2)
+            report(n.key, "number at the plane's edge: " + text + ", its ink " +
+                              (gap < 0 ? "over" : std::to_string(std::lround(gap)) + " from") + " the line " +
+                              At(e.x0, e.y0) + "-" + At(e.x1, e.y1), "edge" + text + At(e.x0, e.y0));
+        }
+      const Box halo = Grow(n.ink, kLabelMargin);
+      bool edge = false, corner = false;
+      for (const Box& u : plane->edgeInk[0])
+        for (const Box& l : plane->edgeInk[1])
+          edge = edge || Meet(halo, u) || Meet(halo, l), corner = corner || Meet(halo, {u.x0, l.y0, u.x1, l.y1});
+      if (n.halo && (edge || corner))
+        report(n.key, std::string("halo over the plane's ") + (corner ? "corner: " : "edge: ") + text, "halo" + text);
+    }
+    for (const Number& z : plane->numbers) {
+      const double h = z.cells.y1 - z.cells.y0;
+      if (z.s != "0" || z.line >= shown ||
+          std::max({z.cells.x0 - plane->origin[0], plane->origin[0] - z.cells.x1, z.cells.y0 - plane->origin[1],
+                    plane->origin[1] - z.cells.y1}) > 2 * h)
+        continue;
+      for (int a = 0; a < 2; ++a)
+        for (const auto& [m, v] : on[a]) {
+          const double across = std::min(z.cells.y1, m->cells.y1) - std::max(z.cells.y0, m->cells.y0),
+                       gap = std::max(m->cells.x0 - z.cells.x1, z.cells.x0 - m->cells.x1),
+                       width = std::min(z.half, m->half);
+          if (across >= std::min(h, m->cells.y1 - m->cells.y0) / 2 && gap < width)
+            report(std::max(z.key, m->key), "\"0\" in line with \"" + m->s + "\", " + std::to_string(std::lround(gap)) +
+                       " apart (nearer than a character's width, " + std::to_string(std::lround(width)) + "): at " +
+                       At(z.cells.x0, z.cells.y0) + " and " + At(m->cells.x0, m->cells.y0),
+                   "0 by" + m->s + At(m->cells.x0, m->cells.y0));
+        }
     }
   };
   // The values an axis shows in its own colour are a run: 0 (the origin's)
@@ -1042,8 +1090,16 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
               p.grid[a].push_back(lo(l, a) + (w == 1 ? 0.5 : 0)),  // a thin line stands half a unit before
                   out[0] = std::min(out[0], lo(l, a)), out[1] = std::max(out[1], lo(l, a));
           p.ticks[a] = p.grid[a];
-          for (double e : p.grid[a].empty() ? std::vector<double>{} : std::vector<double>{out[0], out[1]})
-            p.edges.push_back(a ? Box{p.extent.x0, e, p.extent.x1, e} : Box{e, p.extent.y0, e, p.extent.y1});
+          for (double e : p.grid[a].empty() ? std::vector<double>{} : std::vector<double>{out[0], out[1]}) {
+            const Box middle = a ? Box{p.extent.x0, e, p.extent.x1, e} : Box{e, p.extent.y0, e, p.extent.y1};
+            Box ink = middle;
+            for (const auto& [l, w] : lines)  // (a thin line and a heavy one a half unit apart)
+              if (lo(l, a) == hi(l, a) && std::fabs(lo(l, a) - e) <= 1 && lo(l, !a) <= lo(p.extent, !a) &&
+                  hi(l, !a) >= hi(p.extent, !a))
+                ink = Join(ink, a ? Box{l.x0, l.y0 - w / 2, l.x1, l.y0 + w / 2}
+                                  : Box{l.x0 - w / 2, l.y0, l.x0 + w / 2, l.y1});
+            p.edges.push_back(middle), p.edgeInk[a].push_back(ink);
+          }
         }
       } else if (!plane) {
         lines.push_back({s, D(f[8])});
@@ -1070,8 +1126,10 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
       for (auto it = fills.rbegin(); it != fills.rend() && !ground; ++it)
         if (it->Covers(mid(cells, 0), mid(cells, 1))) ground = &*it;
       const bool lesson = 2 * half >= 16 && h >= 24;  // not a prompt's plain text
+      Box ink;
       for (const Box& g : canvas.TextInk(x, y, s, I(f[3]), I(f[4]), {f[6], size, f[8] == "1", f[9] == "1"})) {
         if (g.Empty() || !Meet(g, {0, 0, kVisibleWidth, kVisibleHeight})) continue;
+        ink = ink.Empty() ? g : Join(ink, g);
         if (g.x1 > area.x1 + 0.5 || g.y1 > area.y1 + 0.5)
           report(key, "text past the wipe " + At(area.x0, area.y0) + "-" + At(area.x1, area.y1) + ": \"" + s +
                           "\" at " + At(x, y), At(x, y));
@@ -1094,9 +1152,10 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
         if (s == ".") last->s.insert(std::min<size_t>(last->s.size(), at), ".");
         else last->s += s;
         last->cells.x1 = std::max(last->cells.x1, x + width), last->line = seq;
+        if (!ink.Empty()) last->ink = last->ink.Empty() ? ink : Join(last->ink, ink);
         continue;
       }
-      Number n{s, cells, x, half, seq, groundSeq, key, I(f[5])};
+      Number n{s, cells, x, half, seq, groundSeq, key, I(f[5]), false, halo, ink};
       // A typesetter's minus: a short level line (no longer than half the
       // digits' height: a guide ending at an axis is longer) just before,
       // ending within half a cell left of the digits, at their height.
@@ -1104,7 +1163,10 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
       if (before.size() > 8 && before[0] == "DrawLine" && before[5] == "line" && before[2] == before[4] &&
           D(before[2]) >= y && D(before[2]) <= y + h && x >= end && x - end <= h / 2 &&
           std::fabs(D(before[3]) - D(before[1])) <= h / 2)
-        n.minus = true, n.s = "-" + s, n.cells.x0 = std::min(D(before[1]), D(before[3])) - D(before[8]) / 2;
+        n.minus = true, n.s = "-" + s, n.cells.x0 = std::min(D(before[1]), D(before[3])) - D(before[8]) / 2,
+        n.ink = Join(n.ink.Empty() ? n.cells : n.ink, {n.cells.x0, D(before[2]) - D(before[8]) / 2,
+                                                        std::max(D(before[1]), D(before[3])) + D(before[8]) / 2,
+                                                        D(before[2]) + D(before[8]) / 2});
       plane->numbers.push_back(n);
     }
   }
@@ -1114,13 +1176,47 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
 }
 
 
+// The arrows of a log: a line, then the two sides of its head (the next two
+// lines, texts drawn between them aside: a label on a halo drawn again over
+// the shaft), of one length and colour, ending where the shaft ends. Each
+// line's part: 0 none, 1 a shaft, 2 a side of a head.
+std::vector<int> ArrowParts(const LogLines& log) {
+  std::vector<int> parts(log.size(), 0);
+  auto line = [&](size_t i) {
+    const std::vector<std::string> f = Fields(log[i]);
+    return f.size() > 8 && f[0] == "DrawLine" && f[5] == "line" ? f : std::vector<std::string>{};
+  };
+  auto length = [](const std::vector<std::string>& l) { return std::hypot(D(l[3]) - D(l[1]), D(l[4]) - D(l[2])); };
+  for (size_t i = 0; i < log.size(); ++i) {
+    const std::vector<std::string> shaft = line(i);
+    if (shaft.empty()) continue;
+    std::vector<size_t> next;
+    for (size_t k = i + 1; k < log.size() && next.size() < 2; ++k)
+      if (!line(k).empty()) next.push_back(k);
+      else if (log[k].rfind("DrawText\t", 0) != 0) break;
+    if (next.size() < 2) continue;
+    const std::vector<std::string> a = line(next[0]), b = line(next[1]);
+    bool head = a[6] == shaft[6] && b[6] == shaft[6] && std::fabs(length(a) - length(b)) <= 0.5 && length(a) >= 4 &&
+                std::hypot(D(a[1]) - D(b[1]), D(a[2]) - D(b[2])) > 1;  // the head opens
+    for (const auto& side : {a, b})
+      head = head && std::hypot(D(side[3]) - D(shaft[3]), D(side[4]) - D(shaft[4])) <= 0.5;
+    if (head) parts[i] = 1, parts[next[0]] = parts[next[1]] = 2;
+  }
+  return parts;
+}
+
 // A text on a halo comes near no mark a pupil must see whole: the fault
-// "halo over" is a halo text whose ink, grown by a label's margin, meets a
-// dot of radius 3 to 8 or an end of a line drawn on its screen (an arrow's
-// head is its lines' ends), but of a line along the text's own tick (level
-// or upright through its middle) or of its own minus (drawn just before it);
-// a screen is what a white box from (0, 0) over half the screen or more wipes
-// (a white box over a halo's ink, or a mark, ends it).
+// "halo over" is a halo text whose ink, grown by a label's margin, comes
+// over a dot of radius 3 to 8 (a point), an end of a line (a corner of a
+// polyline), an arrow's shaft or head (ArrowParts), a curve's vertex (a dot
+// of a run of dots of radius 1 where it turns up or down) or end (one no
+// other run continues within 3 units), or a crossing of two curves or lines
+// (not both level or upright, as the grid's lines are; not an axis, a thin
+// line or an arrow). A line along the text's own tick (level or upright
+// through its middle) is its own, ends and crossings too, and so is its own
+// minus (drawn just before it). A screen is what a white box from (0, 0)
+// over half the screen or more wipes (a white box over a halo's ink, or a
+// mark, ends it).
 std::vector<std::string> HaloFaults(const LogLines& log, const std::string& program, Canvas& canvas,
                                     const std::vector<bool>& onHalo) {
   struct Halo {
@@ -1129,55 +1225,148 @@ std::vector<std::string> HaloFaults(const LogLines& log, const std::string& prog
     int key;
     long seq;
   };
+  enum Kind { kDot, kLine, kShaft, kHead, kCurve };
   struct Mark {
-    double x1, y1, x2, y2, r;  // a dot's centre twice; a line's ends
+    Kind kind;
+    double x1, y1, x2, y2, r;  // a dot's centre twice; a segment's ends
     long seq;
+    bool crosses = false;  // counts in crossings
+    long arrow = 0;        // a shaft's or a head's: the shaft's line
+    bool LevelOrUpright() const { return std::fabs(x1 - x2) < 1 || std::fabs(y1 - y2) < 1; }
   };
   std::vector<std::string> faults;
   std::set<std::string> said;
   std::vector<Halo> halos;
   std::vector<Mark> marks;
+  std::vector<std::vector<std::pair<double, double>>> curves;  // runs of dots of radius 1
+  int curveColour = -1;
   // (Of the halos `gone` picks: all at a wipe, one a white box covers.)
   auto judge = [&](auto gone) {
-    for (const Halo& h : halos)
-      for (const Mark& m : gone(h) ? marks : std::vector<Mark>{}) {
-        const Box b = Grow(h.ink, kLabelMargin + m.r);
-        const double cx = (h.ink.x0 + h.ink.x1) / 2, cy = (h.ink.y0 + h.ink.y1) / 2;
-        const bool along = m.r == 0 && ((std::fabs(m.x1 - m.x2) < 1 && std::fabs(m.x1 - cx) < h.ink.x1 - h.ink.x0) ||
-                                        (std::fabs(m.y1 - m.y2) < 1 && std::fabs(m.y1 - cy) < h.ink.y1 - h.ink.y0));
-        if (along || (m.seq < h.seq && m.seq >= h.seq - 3)) continue;
-        for (auto [x, y] : {std::pair{m.x1, m.y1}, {m.x2, m.y2}})
-          if (x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1) {
-            const std::string what = "\"" + h.s + "\" at " + At(h.ink.x0, h.ink.y0);
-            if (said.insert(what + At(x, y)).second)
-              faults.push_back(program + " key " + std::to_string(h.key) + ": halo over " +
-                               (m.r ? "a dot" : "a line's end") + " at " + At(x, y) + ": " + what);
-            break;
-          }
+    for (const Halo& h : halos) {
+      if (!gone(h)) continue;
+      const Box b = Grow(h.ink, kLabelMargin);
+      const double cx = (h.ink.x0 + h.ink.x1) / 2, cy = (h.ink.y0 + h.ink.y1) / 2;
+      auto in = [&](double x, double y, double r = 0) {
+        return x > b.x0 - r && x < b.x1 + r && y > b.y0 - r && y < b.y1 + r;
+      };
+      auto over = [&](const std::string& what, double x, double y) {
+        const std::string text = "\"" + h.s + "\" at " + At(h.ink.x0, h.ink.y0);
+        if (said.insert(text + what + At(x, y)).second)
+          faults.push_back(program + " key " + std::to_string(h.key) + ": halo over " + what + " at " +
+                           At(std::round(x), std::round(y)) + ": " + text);
+      };
+      // Its own tick's line, and its own minus.
+      auto own = [&](const Mark& m) {
+        return (m.kind == kLine && ((std::fabs(m.x1 - m.x2) < 1 && std::fabs(m.x1 - cx) < h.ink.x1 - h.ink.x0) ||
+                                    (std::fabs(m.y1 - m.y2) < 1 && std::fabs(m.y1 - cy) < h.ink.y1 - h.ink.y0))) ||
+               (m.seq < h.seq && m.seq >= h.seq - 3);
+      };
+      std::vector<Mark> crossing;  // the segments through it that count in crossings
+      std::map<long, const Mark*> arrows;  // an arrow under it: its head if that is
+      for (const Mark& m : marks) {
+        if (own(m)) continue;
+        const Stroke through{false, m.x1, m.y1, m.x2, m.y2, 0};
+        if (m.kind == kDot && in(m.x1, m.y1, m.r)) over("a dot", m.x1, m.y1);
+        if ((m.kind == kShaft || m.kind == kHead) && through.Crosses(b) &&
+            (!arrows.count(m.arrow) || m.kind == kHead))
+          arrows[m.arrow] = &m;
+        if (m.kind == kLine)
+          for (auto [x, y] : {std::pair{m.x1, m.y1}, {m.x2, m.y2}})
+            if (in(x, y)) over("a line's end", x, y);
+        if (m.crosses && through.Crosses(b)) crossing.push_back(m);
       }
+      for (const auto& [shaft, m] : arrows) {  // (told at its point nearest the text's middle)
+        const double dx = m->x2 - m->x1, dy = m->y2 - m->y1, along = (cx - m->x1) * dx + (cy - m->y1) * dy,
+                     t = std::clamp(along / std::max(1e-9, dx * dx + dy * dy), 0.0, 1.0);
+        over(m->kind == kShaft ? "an arrow's shaft" : "an arrow's head", m->x1 + t * dx, m->y1 + t * dy);
+      }
+      for (size_t c = 0; c < curves.size(); ++c) {
+        const auto& run = curves[c];
+        for (size_t i = 0; i < run.size(); ++i) {
+          const auto [x, y] = run[i];
+          if (!in(x, y)) continue;
+          const bool end = (i == 0 || i + 1 == run.size()) &&
+                           !std::any_of(curves.begin(), curves.end(), [&](const auto& other) {
+                             return &other != &run && std::any_of(other.begin(), other.end(), [&](auto d) {
+                                      return std::hypot(d.first - x, d.second - y) <= 3;
+                                    });
+                           });
+          if (end) over("a curve's end", x, y);
+          // (The dots before and after it at another height: both above, or both below.)
+          size_t before = i, after = i;
+          while (before > 0 && run[before].second == y) --before;
+          while (after + 1 < run.size() && run[after].second == y) ++after;
+          if ((run[before].second - y) * (run[after].second - y) > 0) over("a curve's vertex", x, y);
+        }
+      }
+      for (size_t i = 0; i < crossing.size(); ++i)
+        for (size_t j = i + 1; j < crossing.size(); ++j) {
+          const Mark &p = crossing[i], &q = crossing[j];
+          if ((p.LevelOrUpright() && q.LevelOrUpright()) || (p.kind == kCurve && q.kind == kCurve && p.seq == q.seq))
+            continue;
+          const double dx = p.x2 - p.x1, dy = p.y2 - p.y1, ex = q.x2 - q.x1, ey = q.y2 - q.y1, den = dx * ey - dy * ex;
+          if (den == 0) continue;
+          const double t = ((q.x1 - p.x1) * ey - (q.y1 - p.y1) * ex) / den,
+                       u = ((q.x1 - p.x1) * dy - (q.y1 - p.y1) * dx) / den;
+          // (A line's end on the other is a joint, told as its end.)
+          auto inside = [](const Mark& m, double at) {
+            const double e = m.kind == kCurve ? 0 : 1 / std::max(1.0, std::hypot(m.x2 - m.x1, m.y2 - m.y1));
+            return at >= e && at <= 1 - e;
+          };
+          if (inside(p, t) && inside(q, u) && in(p.x1 + t * dx, p.y1 + t * dy))
+            over("a crossing", p.x1 + t * dx, p.y1 + t * dy);
+        }
+    }
     std::erase_if(halos, gone);
   };
+  // A run of a curve ends: its segments count in crossings (the run's
+  // number in their `seq`).
+  auto endCurve = [&] {
+    if (curveColour < 0) return;
+    const auto& run = curves.back();
+    for (size_t i = 1; i < run.size(); ++i)
+      marks.push_back({kCurve, run[i - 1].first, run[i - 1].second, run[i].first, run[i].second, 0,
+                       -static_cast<long>(curves.size()), true});
+    curveColour = -1;
+  };
   auto all = [](const Halo&) { return true; };
+  const std::vector<int> arrows = ArrowParts(log);
   int key = 0;
-  long seq = 0;
-  for (const std::string& line : log) {
+  long seq = 0, shaft = 0;  // the last arrow's shaft's line
+  for (size_t n = 0; n < log.size(); ++n) {
     ++seq;
-    const std::vector<std::string> f = Fields(line);
+    const std::vector<std::string> f = Fields(log[n]);
     Fill fill;
+    const bool curveDot = f[0] == "DrawCircle" && f.size() > 9 && f[7] == "1" && D(f[3]) == 1;
+    if (curveColour >= 0 && f[0] != "Pause" && !(curveDot && I(f[8]) == curveColour)) endCurve();
     if (f[0] == "Key") ++key;
     if (f[0] == "ClearScreen" ||
         (ReadFill(f, fill) && fill.kind == Fill::kBox && fill.colour == 15 && fill.Covers(0, 0) &&
          fill.Covers(kVisibleWidth / 2, kVisibleHeight / 2))) {  // a wipe
       judge(all);
-      marks.clear();
+      marks.clear(), curves.clear();
     } else if (ReadFill(f, fill) && fill.kind == Fill::kBox && fill.colour == 15) {
       judge([&](const Halo& h) { return fill.Covers(h.ink.x0, h.ink.y0) && fill.Covers(h.ink.x1, h.ink.y1); });
       std::erase_if(marks, [&](const Mark& m) { return fill.Covers(m.x1, m.y1) && fill.Covers(m.x2, m.y2); });
-    } else if (f[0] == "DrawLine" && f.size() > 8 && f[5] == "line" && I(f[6]) != 15)
-      marks.push_back({D(f[1]), D(f[2]), D(f[3]), D(f[4]), 0, seq});
-    else if (f[0] == "DrawCircle" && f.size() > 9 && f[7] == "1" && std::fabs(D(f[3])) >= 3 &&
-             std::fabs(D(f[3])) <= 8)
-      marks.push_back({D(f[1]), D(f[2]), D(f[1]), D(f[2]), std::fabs(D(f[3])), seq});
+      for (auto& run : curves) std::erase_if(run, [&](auto d) { return fill.Covers(d.first, d.second); });
+    } else if (f[0] == "DrawLine" && f.size() > 8 && f[5] == "line" && I(f[6]) != 15) {
+      Mark m{arrows[n] == 1 ? kShaft : arrows[n] == 2 ? kHead : kLine, D(f[1]), D(f[2]), D(f[3]), D(f[4]), 0, seq};
+      m.crosses = !arrows[n] && !(f[8] == "4" && f[6] == "0") && !(D(f[8]) <= 1 && m.LevelOrUpright());
+      if (arrows[n] == 1) shaft = seq;
+      m.arrow = shaft;
+      marks.push_back(m);
+    } else if (f[0] == "DrawPolyline" && f.size() > 6 && (f[2] != "1" || f[1] != f[3]) && I(f[1]) != 15) {
+      for (size_t i = 6; i < f.size(); ++i) {
+        const std::string &a = f[i - 1], &b = f[i];
+        marks.push_back({kLine, D(a), D(a.substr(a.find(',') + 1)), D(b), D(b.substr(b.find(',') + 1)), 0, seq, true});
+      }
+    } else if (curveDot && I(f[8]) != 15) {
+      if (curveColour < 0) curves.emplace_back();
+      curveColour = I(f[8]);
+      curves.back().push_back({D(f[1]), D(f[2])});
+    } else if (f[0] == "DrawCircle" && f.size() > 9 && f[7] == "1" && std::fabs(D(f[3])) >= 3 &&
+               std::fabs(D(f[3])) <= 8)
+      marks.push_back({kDot, D(f[1]), D(f[2]), D(f[1]), D(f[2]), std::fabs(D(f[3])), seq});
     else if (f[0] == "DrawText" && f.size() > 10 && OnHaloAt(onHalo, seq)) {
       Box ink;
       for (const Box& g : canvas.TextInk(D(f[1]), D(f[2]), f.back(), I(f[3]), I(f[4]),
@@ -1186,6 +1375,7 @@ std::vector<std::string> HaloFaults(const LogLines& log, const std::string& prog
       if (!ink.Empty()) halos.push_back({ink, f.back(), key, seq});
     }
   }
+  endCurve();
   judge(all);
   return faults;
 }
@@ -1264,12 +1454,16 @@ std::vector<std::string> ErasedGlyphs(const LogLines& log, const std::string& pr
 //   two numbers side by side on one row, at their height;
 // - "ground over": a label's ground over some of a text still shown or of a
 //   curve (one it covers completely is wiped, not crossed);
+// - "line along": a visible stretch of level line through the middle third
+//   of the height of a number on a halo (its typesetter's calls joined, its
+//   minus stroke with it), where it reads as a minus or hides one;
 // - "dot over": a dot of radius 3 to 8 drawn over some of a glyph's ink
 //   (through its middle, or for a point in the glyph's colour its centre,
 //   Labels reports it);
 // - and those of PlaneFaults (above): axis numbers off their ticks, axes drawn
 //   beyond their planes, grounds over edges and borders, labels in the prompt
-//   band, texts past the wipe.
+//   band, texts past the wipe, numbers at the plane's edge, the "0" in line
+//   with a number; and of HaloFaults: halos over marks.
 
 struct Drawn {  // a line as drawn, and the stretches of it that boxes drawn later cover
   double x1, y1, x2, y2, w;
@@ -1316,6 +1510,7 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
     std::string ch;
     long call = 0, ground = 0;  // its DrawText's line; its label's ground's (0: not a label)
     int colour = 0;
+    bool halo = false;  // of a text on a halo (its minus the typesetter's stroke before it)
   };
   struct Dot {
     double x, y, r;
@@ -1401,6 +1596,22 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
         l.ink = l.s.empty() ? g.ink : Join(l.ink, g.ink);
         l.s += g.ch;
       }
+    // The numbers on halos, by their first call: a typesetter's calls one
+    // after another on one row, each within a quarter of its height of the
+    // last, are one number ("0", ".", "5").
+    std::map<long, Label> onHalos;
+    long first = 0, last = 0;
+    for (const Glyph& g : glyphs) {
+      if (!g.halo) continue;
+      const Label* l = onHalos.count(first) ? &onHalos[first] : nullptr;
+      const double h = g.ink.y1 - g.ink.y0;
+      if (!l || g.call > last + 1 || g.ink.x0 - l->ink.x1 > std::max(h, l->ink.y1 - l->ink.y0) / 4 ||
+          g.ink.y0 > l->ink.y1 || g.ink.y1 < l->ink.y0)
+        first = g.call;
+      Label& to = onHalos[first];
+      to.ink = to.s.empty() ? g.ink : Join(to.ink, g.ink);
+      to.s += g.ch, last = g.call;
+    }
     auto numeric = [](const std::string& s) {
       return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == ' ';
@@ -1432,6 +1643,18 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
               report(key, "minus between \"" + a.s + "\" and \"" + b.s + "\": visible " + where);
           }
         if (between) continue;
+        // A level stretch through the middle third of a number's height on
+        // a halo (its ink there, the glyphs of one call) reads as a minus.
+        for (const auto& [call, t] : onHalos) {
+          if (!p.Level()) break;
+          const double from = std::max(span.x0, t.ink.x0), to = std::min(span.x1, t.ink.x1),
+                       third = (t.ink.y1 - t.ink.y0) / 3;
+          const double y = bx == ax ? ay : ay + (by - ay) * ((from + to) / 2 - ax) / (bx - ax);
+          if (numeric(t.s) && to - from >= 1 && y > t.ink.y0 + third && y < t.ink.y1 - third &&
+              near.insert({p.seq, "along" + std::to_string(call)}).second)
+            report(key, "line along \"" + t.s + "\" " + At(std::round(t.ink.x0), std::round(t.ink.y0)) +
+                            " through the middle third of its height: visible " + where);
+        }
         for (const Glyph& g : glyphs) {
           if (!g.ground) continue;
           const Box middle{(3 * g.ink.x0 + g.ink.x1) / 4, (3 * g.ink.y0 + g.ink.y1) / 4,
@@ -1559,7 +1782,7 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
           std::erase_if(glyphs, [&](const Glyph& h) { return Meet(Grow(h.ink, -1), ink[i]); });
           continue;
         }
-        glyphs.push_back({ink[i], chars[i], seq, IsGround(g) ? g->seq : 0, colour});
+        glyphs.push_back({ink[i], chars[i], seq, IsGround(g) ? g->seq : 0, colour, OnHaloAt(onHalo, seq)});
       }
     } else if (call == "DrawLine" && f.size() > 8 && f[5] == "line" && I(f[6]) != 15) {
       Drawn p{D(f[1]), D(f[2]), D(f[3]), D(f[4]), std::max(1.0, D(f[8])), I(f[6]), key, seq, {}};
@@ -1570,7 +1793,10 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
       std::vector<std::string> t = fields(n + 1);
       if (t.size() > 10 && t[0] == "DrawText") {
         double h = I(t[4]) * D(t[7]);
-        if (Meet(Grow(bounds, h / 2), {D(t[1]), D(t[2]), D(t[1]) + h, D(t[2]) + h})) continue;
+        if (Meet(Grow(bounds, h / 2), {D(t[1]), D(t[2]), D(t[1]) + h, D(t[2]) + h})) {
+          if (OnHaloAt(onHalo, seq + 1) && p.Level()) glyphs.push_back({bounds, "-", seq + 1, 0, I(t[5]), true});
+          continue;
+        }
       }
       const Fill* on = groundOf((p.x1 + p.x2) / 2, (p.y1 + p.y2) / 2);
       if (IsGround(on) && on->Covers(p.x1, p.y1) && on->Covers(p.x2, p.y2)) continue;
@@ -1645,9 +1871,60 @@ TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
 }
 
 TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
+  // TEMPORARY, and in this one place only: what the rules of a number's
+  // place that this check holds the tours to (a line along a number, a
+  // number's ink at its plane's edge, a halo over an arrow, the plane's edge
+  // or a corner, the "0" in line with a number) find on the tours before the
+  // placing keeps them, each the start of its faults. The change that makes
+  // the placing keep them empties this list (and then drops it); an entry
+  // no longer found fails, so that the list only shrinks.
+  const std::map<std::string, std::vector<std::string>> awaitingThePlacing = {
+      {"palisteo",
+       {"key 216: line along \"-1\"",
+        "key 249: line along \"0.5\"",
+        "key 249: line along \"1\"",
+        "key 366: line along \"-1\"",
+        "key 413: line along \"-1\"",
+        "key 432: line along \"-1\"",
+        "key 216: \"0\" in line with \"-1\"",
+        "key 306: \"0\" in line with \"-1\"",
+        "key 366: number at the plane's edge: \"-1\"",
+        "key 366: halo over the plane's edge: \"-1\"",
+        "key 366: \"0\" in line with \"-1\""}},
+      {"quendral",
+       {"key 10: line along \"5\"",
+        "key 11: line along \"-5\"",
+        "key 31: line along \"-5\"",
+        "key 10: halo over an arrow's shaft",
+        "key 31: halo over an arrow's shaft",
+        "key 186: halo over an arrow's shaft"}},
+      {"orvenna",
+       {"key 82: line along \"40\"",
+        "key 181: line along \"-1\"",
+        "key 184: line along \"1\"",
+        "key 82: number at the plane's edge: \"40\"",
+        "key 82: halo over the plane's edge: \"40\"",
+        "key 82: \"0\" in line with \"-1\"",
+        "key 181: number at the plane's edge: \"-1\"",
+        "key 181: halo over the plane's edge: \"-1\"",
+        "key 181: \"0\" in line with \"-1\"",
+        "key 184: number at the plane's edge: \"1\"",
+        "key 184: halo over the plane's edge: \"1\""}},
+  };
   Canvas canvas(1.0);
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     std::vector<std::string> faults = FigureFaults(TourLog(program), program, canvas, TourOf(program).onHalo);
+    const auto awaiting = awaitingThePlacing.find(program);
+    const std::vector<std::string> entries = awaiting == awaitingThePlacing.end() ? std::vector<std::string>{}
+                                                                                  : awaiting->second;
+    for (const std::string& entry : entries) {
+      const auto found = std::erase_if(faults, [&](const std::string& f) {
+        if (f.rfind(program + " " + entry, 0) != 0) return false;
+        std::printf("awaiting the placing: %s\n", f.c_str());
+        return true;
+      });
+      EXPECT_GT(found, 0u) << program << " " << entry << ": no longer found, take it off the list";
+    }
     // The numbers on halos near dots that the labels' rules check names
     // (no place on their ticks keeps clear of the points).
     if (program == "palisteo")
@@ -1661,7 +1938,8 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
     for (const std::string& fault : faults)
       for (const char* kind : {"curve breaks", "line broken", "line ends at", "line runs into",
                                "minus between", "ground over the plane", "ground over a table",
-                               "ground", "dot over", "halo over", "axis number left out", "axis number", "axis drawn", "label in the prompt",
+                               "ground", "dot over", "halo over", "line along", "number at the plane's edge", "\"0\"",
+                               "axis number left out", "axis number", "axis drawn", "label in the prompt",
                                "text past", "erased"})
         if (fault.find(std::string(": ") + kind) != std::string::npos) {
           if (++kinds[kind] <= 40) report += fault + "\n";
@@ -1696,6 +1974,23 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
   auto halo = [](double x, double y, const std::string& text) {
     return "DrawHaloText\t" + std::to_string(x) + "\t" + std::to_string(y) + "\t2\t1\t0\tゴシック\t30\t0\t0\t2\t" +
            text + "\n";
+  };
+  // An arrow from (x1, y1) to (x2, y2) (upright), its head 16 long.
+  auto arrow = [](int x1, int y1, int x2, int y2) {
+    const int dir = y2 > y1 ? 1 : -1;
+    std::string s;
+    for (int side : {0, -8, 8})
+      s += "DrawLine\t" + std::to_string(side ? x2 + side : x1) + "\t" + std::to_string(side ? y2 - 16 * dir : y1) +
+           "\t" + std::to_string(x2) + "\t" + std::to_string(y2) + "\tline\t3\t3\t3\n";
+    return s;
+  };
+  // A parabola as dots from x0 to x1, its vertex at (215, 318).
+  auto parabola = [](int x0, int x1) {
+    std::string s;
+    for (int x = x0; x <= x1; x += 2)
+      s += "DrawCircle\t" + std::to_string(x) + "\t" + std::to_string(318 + (x - 215) * (x - 215) / 40.0) +
+           "\t1\t3\t0\t0\t1\t3\t1\n";
+    return s;
   };
   // A plane with a grid every 50 units over (300, 100)-(500, 300), its origin at (400, 200), and
   // its numbers -1 and 1 on its axes (x's 1 given): at the key each is judged.
@@ -1759,6 +2054,31 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {halo(200, 300, "7") + "DrawLine\t260\t360\t230\t320\tline\t3\t3\t3\n",
        "test key 0: halo over a line's end at (230, 320)"},
       {"DrawLine\t215\t250\t215\t310\tline\t3\t3\t3\n" + halo(200, 300, "7"), ""},  // along its tick
+      // A number on a halo over an arrow (its shaft; its head, the shaft
+      // ending there too), a curve's vertex or end, a crossing of two lines.
+      {halo(200, 300, "7") + arrow(207, 250, 207, 400), "test key 0: halo over an arrow's shaft at (207, 315)"},
+      {halo(200, 300, "7") + arrow(215, 200, 215, 305), "test key 0: halo over an arrow's head"},
+      {halo(200, 300, "7") + parabola(181, 249), "test key 0: halo over a curve's vertex at (215, 318)"},
+      {halo(200, 300, "7") + parabola(215, 249), "test key 0: halo over a curve's end at (215, 318)"},
+      {halo(200, 300, "7") + "DrawLine\t150\t250\t260\t380\tline\t5\t5\t3\n"
+                             "DrawLine\t260\t250\t150\t380\tline\t5\t5\t3\n",
+       "test key 0: halo over a crossing at (205, 315)"},
+      // A line along a number on a halo through the middle third of its
+      // height reads as a minus; through its top, it does not.
+      {halo(200, 300, "7") + "DrawLine\t100\t315\t400\t315\tline\t0\t0\t3\nKey\t13\n",
+       "test key 0: line along \"7\" (204, 303) through the middle third"},
+      {halo(200, 300, "7") + "DrawLine\t100\t305\t400\t305\tline\t0\t0\t3\nKey\t13\n", ""},
+      // A number's ink within 2 of the plane's edge line (the right one); on
+      // a halo, its margin over that line, or over a corner.
+      {plane + label(499, 100, "7", -3) + "Key\t13\n", "test key 0: number at the plane's edge: \"7\" (499, 100)"},
+      {plane + halo(501, 104, "7") + "Key\t13\n", "test key 0: halo over the plane's edge: \"7\" (501, 104)"},
+      {plane + halo(501, 70, "7") + "Key\t13\n", "test key 0: halo over the plane's corner: \"7\" (501, 70)"},
+      // The origin's "0" in the row of the x axis's numbers, nearer to one
+      // than a digit's width, reads as one number with it; a digit's width
+      // away, it does not.
+      {plane + label(364, 135, "1", 3) + label(435, 206, "1", 3) + label(403, 206, "0", 1) + "Key\t13\n",
+       "test key 0: \"0\" in line with \"1\", 2 apart (nearer than a character's width, 30): at (403, 206)"},
+      {plane + label(364, 135, "1", 3) + label(435, 206, "1", 3) + label(366, 206, "0", 1) + "Key\t13\n", ""},
       {label(200, 300, "0", 4) + "DrawLine\t100\t200\t600\t400\tfill\t15\t15\t1\nKey\t13\n",
        "test key 0: erased in its step: \"0\""},
       {label(200, 300, "0", 4) + "DrawLine\t100\t200\t600\t400\tfill\t15\t15\t1\n" + label(200, 300, "0", 4) +

@@ -44,7 +44,8 @@ TEST(Tours, EachTourEndsThroughTheEndItemWithItsLastKey) {
 
 // Each part a plane declares is drawn on it, each part drawn on a plane
 // that declares parts is one of them, and a plane laid out otherwise than
-// first cuts no curve short, on every plane of the tours.
+// first cuts no curve short and shows no number beyond its first layout, on
+// every plane of the tours.
 TEST(Tours, EveryPlaneDrawsWhatItDeclaresAndNothingElse) {
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     SCOPED_TRACE(program);

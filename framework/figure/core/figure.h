@@ -134,11 +134,11 @@ class Figure {
   const std::vector<InkBox>& Prompts() const { return prompts_; }
 
   Num X(Num u) const { return plane_.originX + plane_.unit * u / plane_.xStep; }
+  Num Y(Num v) const { return plane_.originY - plane_.unit * v / plane_.yStep; }
   // Whether the plane's first layout showed this value of an axis (any
   // value, on a plane laid out as first drawn): a plane laid out otherwise
   // numbers no other.
   bool FirstShows(bool yAxis, Num v) const;
-  Num Y(Num v) const { return plane_.originY - plane_.unit * v / plane_.yStep; }
 
   void SetPrompts(std::vector<InkBox> band) { prompts_ = std::move(band); }
   // A text or table cell written on the screen: labels keep clear of it.

@@ -1,6 +1,6 @@
 // Plain text: one bold character per 16-unit cell, half-width letters, digits
 // and signs shown in their full-width or symbol form.
-#include "framework/plain_text.h"
+#include "framework/text/plain_text.h"
 
 #include <utility>
 
