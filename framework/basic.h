@@ -24,6 +24,7 @@ struct InkBox {
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
   // The box around both (an empty one adds nothing).
   InkBox Joined(const InkBox& o) const;
+  bool operator==(const InkBox&) const = default;
 };
 
 // ---- conversions -----------------------------------------------------------

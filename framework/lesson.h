@@ -87,10 +87,9 @@ class Lesson {
   void RemoveMarkupMarks();
 
   // ---- figures: planes, graphs, points, arrows ----
-  // (xNumbersFrom: how far from the origin the x axis's first number
-  // stands, for the place of the "0"; 0: not known. zeroLater: the "0"'s
-  // place is kept, and DrawDecimalAxisLabels draws it.)
-  void DrawCoordinatePlane(Num xNumbersFrom = 0, bool zeroLater = false);
+  // (valueLabels: the value labels DrawDecimalAxisLabels draws next are the
+  // plane's numbers, and the origin's "0" is placed with them.)
+  void DrawCoordinatePlane(bool valueLabels = false);
   void DrawDecimalAxisLabels();
   void FormatDecimalLabel();
   void PlotLabelledPoint();
@@ -245,24 +244,16 @@ class Lesson {
     InkBox cells, ink;
     std::function<void(Num dx, Num dy)> draw;
   };
-  // The place of a label of the figure, recorded with how it stands there:
-  // clear, or breaking rules (the "0" left out where curves pass through it).
-  LabelPlace PlaceAndRecord(const LabelQuery& q);
-  // The origin's "0" with these cells and ink at its own place: where it
-  // stands, recorded as the plane's "0" (in place of one placed before).
-  LabelPlace PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom = 0, Num yNumbersFrom = 0);
-  // The "0" with these cells and ink at that place, unless it was left out:
-  // its ground kept as the figure's originGround, wiped and the "0" drawn
-  // moved by the place's offset (no `draw`: only kept, for a routine that
-  // draws it later).
-  void OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& ink,
-                const std::function<void(Num, Num)>& draw);
-  // A number of an axis at (x, y) in the font in force, for PlaceAxisLabels.
+  // A number of an axis at (x, y) in the font in force (drawn in it), for
+  // PlaceAxisLabels and the plane's numbers.
   AxisLabel AxisText(Num x, Num y, const std::string& text, int a, int b);
   // Draws the numbers of one axis, each on its tick, on grounds joined into
   // bands (the x axis's with the "0"'s); a number that has no clear place
-  // there stands at its own place on a halo.
+  // there stands on a halo where one keeps the rules.
   void PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis);
+  // The place of a value a lesson marks on an axis (its query's `further`
+  // set), recorded with how it stands there.
+  LabelPlace PlaceAxisValue(const LabelQuery& q) { return PlaceAndRecord(figure_, q); }
   // Draws a label of the figure on a halo, and keeps it to draw again over
   // what the figure later draws through its cells.
   void DrawOnHalo(const InkBox& cells, std::function<void()> draw);
@@ -362,11 +353,43 @@ class Lesson {
   // (A test sets a figure up by hand.)
   friend class testing::TestLesson;
 
+  // The place of a label of figure `f`, recorded there with how it stands:
+  // clear, on a halo, or breaking rules (the "0" left out where curves pass
+  // through it).
+  LabelPlace PlaceAndRecord(Figure& f, const LabelQuery& q);
+  // The numbers of a plane as made at one size: of its axes, and its "0"
+  // where they are the ones it is placed with.
+  struct PlaneNumbers {
+    std::vector<AxisLabel> x, y;
+    std::optional<AxisLabel> zero;
+  };
+  struct NumbersPlaced {
+    std::vector<LabelPlace> x, y;
+    std::optional<LabelPlace> zero;
+  };
+  // How a plane's numbers are set, from the Part's size down: smaller in
+  // steps of 2 to kSmallestNumbers, then (where they can be) narrower by
+  // sixteenths to half.
+  struct NumbersSet {
+    Num size;
+    int wide = 16;  // sixteenths of the usual width
+  };
+  static constexpr Num kSmallestNumbers = 18;
+  static std::vector<NumbersSet> NumbersSets(Num size, bool narrower);
+  // Places the numbers on `f`, recording each and keeping its ground: the x
+  // axis's, the y axis's, then the "0", which keeps clear of them all.
+  NumbersPlaced PlaceNumbers(Figure& f, const PlaneNumbers& n);
+  // The plane's numbers, made by `make` at the first of `sets` at which
+  // every one of them (and the "0") has a clear place beside its axis (else
+  // at the last), placed and drawn.
+  void SetPlaneNumbers(const std::vector<NumbersSet>& sets, const std::function<PlaneNumbers(NumbersSet)>& make);
+  // Draws one axis's numbers at their places: grounds, bands, texts, halos.
+  void DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::vector<LabelPlace>& placed, bool xAxis);
+
   // The figure on the screen, and how to draw each label on a halo of it
   // again (its index in the figure's halos).
   Figure figure_;
   std::vector<std::function<void()>> haloDraws_;
-  bool zeroPending_ = false;  // the plane kept the "0"'s place for DrawDecimalAxisLabels
 
   // What the next plane declares, taken when it is drawn.
   PlaneSetup planeDeclares_;

@@ -51,9 +51,7 @@ void Palisteo::NearOriginScreen() {
   Plane({.left = 440, .top = 252, .xFrom = -10, .xTo = 10, .yFrom = 0, .yTo = 11,
          .numbers = false, .curves = {curve}, .points = points, .firstShown = {{-10, 10, -1, 11}}});
   // The axes' numbers in tenths of a grid value, each centred on its tick:
-  // those of x in one band with the "0"; those of y beside the y axis on
-  // their heavy lines, on a halo, so that each line goes on behind its
-  // number to the plane's edge (a line ending at a number reads as its minus).
+  // those of x in one band with the "0", those of y beside the y axis.
   YMOTO = 0;
   auto numbers = [&](std::initializer_list<std::pair<Num, const char*>> labels, bool xAxis) {
     std::vector<AxisLabel> axis;
@@ -62,9 +60,7 @@ void Palisteo::NearOriginScreen() {
       axis.push_back(AxisText(xAxis ? PlaneX(tenths) - cells.x1 / 2 : X8 - cells.x1 - kAxisClearance,
                               xAxis ? R : PlaneY(tenths) - cells.y1 / 2, text, 3, 3));
     }
-    if (xAxis) PlaceAxisLabels(axis, xAxis);
-    else
-      for (const AxisLabel& l : axis) OnHalo([&] { l.draw(0, 0); });
+    PlaceAxisLabels(axis, xAxis);
   };
   numbers({{-10, "-1"}, {-5, "-0.5"}, {5, "0.5"}, {10, "1"}}, true);
   numbers({{5, "0.5"}, {10, "1"}}, false);

@@ -26,9 +26,10 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   }
   LabelQuery q{xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, Moved(c, dx, dy)};
   q.further = 2 * kNumberReach;
-  const LabelPlace p = PlaceLabel(figure(), q);
-  if (!p.Clear()) return false;
-  if (p.onHalo) {
+  // (Where no place keeps the rules, at its own place on a halo, breaking
+  // them: the figure's record tells it.)
+  const LabelPlace p = PlaceAxisValue(q);
+  if (p.onHalo || !p.Clear()) {
     // Drawn again over what the figure later draws through it, as it is now.
     DrawOnHalo(Moved(c, dx + p.offset.x, dy + p.offset.y),
                [this, x = DSM1 + dx + p.offset.x, y = DSM2 + dy + p.offset.y, text = KKAI_s, colour = YMOTO] {
@@ -38,7 +39,7 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
                  PrintMathText();
                  DSM1 = x0, DSM2 = y0, YMOTO = colour0, KKAI_s = text0;
                });
-    return true;
+    return p.Clear();
   }
   DSM1 += dx + p.offset.x;
   DSM2 += dy + p.offset.y;

@@ -88,8 +88,8 @@ class Quendral : public Lesson {
   // axis, in `colour`: its cells centred on its tick at pixel `at` along the
   // axis, `away` from the axis on the side `before` (above the x axis, left
   // of the y axis), or on the other side, or further out along its tick
-  // line, where the figure leaves it room (label_places.h). Where none does,
-  // it is left out, as an axis number is: false.
+  // line, where the figure leaves it room (label_places.h); where none
+  // does, on a halo. Whether it stands where it keeps the rules.
   bool GuideValue(Num value, bool xAxis, Num at, int colour, bool before, Num away);
 
   // ---- drills ----

@@ -16,26 +16,22 @@ void Lesson::DrawDecimalAxisLabels() {
   rt.SetFontSize(0, NAGASA);
   YMOTO = 0;
 
-  // A label set as one number (decimals.h), in cells `wide` sixteenths of
-  // the usual width and as high as usual: its ink, its cells, and how to draw
-  // it moved by (dx, dy).
-  struct Drawn {
-    InkBox ink, cells;
-    AxisLabel label;
-  };
-  auto label = [&](Num x, Num y, const std::string& text, Num point, int wide) {
+  // A label set as one number (decimals.h) at `size`, in cells `wide`
+  // sixteenths of the usual width and as high as usual: its cells, and how
+  // to draw it moved by (dx, dy).
+  auto label = [&](Num x, Num y, const std::string& text, Num point, int wide, Num size) {
     const int a = wide == 16 ? 2 : wide, b = wide == 16 ? 1 : 8;
-    const Num size = wide == 16 ? NAGASA : NAGASA / 8, bold = rt.FontBold() ? -1 : 0;
-    rt.SetFontSize(0, size);
+    const Num set = wide == 16 ? size : size / 8, bold = rt.FontBold() ? -1 : 0;
+    rt.SetFontSize(0, set);
     const DecimalRuns number = SetDecimal(rt, text, CInt(point), a, b);
-    Drawn d{number.Ink(rt, x, y, a, b), number.Cells(rt, x, y, a, b), {}};
-    d.label = {d.cells, d.ink, [=, this, colour = CInt(YMOTO)](Num dx, Num dy) {
-                 rt.SetFontSize(0, size);
-                 rt.SetFontBold(0, static_cast<int>(bold));
-                 number.Draw(rt, x + dx, y + dy, a, b, colour);
-                 rt.SetFontSize(0, NAGASA);
-                 rt.SetFontBold(0, 0);
-               }};
+    AxisLabel d{number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b),
+                [=, this, colour = CInt(YMOTO)](Num dx, Num dy) {
+                  rt.SetFontSize(0, set);
+                  rt.SetFontBold(0, static_cast<int>(bold));
+                  number.Draw(rt, x + dx, y + dy, a, b, colour);
+                  rt.SetFontSize(0, NAGASA);
+                  rt.SetFontBold(0, 0);
+                }};
     rt.SetFontSize(0, NAGASA);
     return d;
   };
@@ -45,10 +41,6 @@ void Lesson::DrawDecimalAxisLabels() {
     DSM2 = y + (H != 0 ? 4 : 0);
   };
 
-  // x axis: centred under the grid line, the top 4 units below the axis.
-  // When two of them, or one and the origin's "0", would come nearer to each
-  // other than 0.6 of their height, they are narrowed by sixteenths (to half
-  // at most) until none do, and the "0" with them, at the axis.
   struct Label {
     Num k;
     std::string text;
@@ -67,133 +59,68 @@ void Lesson::DrawDecimalAxisLabels() {
     return out;
   };
   const std::vector<Label> xs = labelled(false, XI2, B3, XSTEP, BB1), ys = labelled(true, B4, X, GGX, BB2);
-  auto top = [&](const Label& l) { return R - NO * l.k - NAGASA / 2; };  // a y label's
   const Num lastPoint = H;  // (left as the last y index's)
-  // Centred on its grid line.
-  auto at = [&](const Label& l, int wide) {
-    const InkBox cells = label(0, 0, l.text, l.point, wide).cells;
+  // x axis: centred under the grid line, the top 4 units below the axis.
+  // y axis: ending at the axis, centred on the grid line.
+  auto xAt = [&](const Label& l, int wide, Num size) {
+    const InkBox cells = label(0, 0, l.text, l.point, wide, size).cells;
     return X8 + NO * l.k - (cells.x0 + cells.x1) / 2;
   };
-  // The "0" (its place kept by the plane) is narrowed with them when the
-  // plane put it below the x axis, among them, and placed again: where it
-  // would go at each width.
-  const int zeroIndex = figure_.Plane().originGround;
-  const InkBox zeroAt = zeroIndex >= 0 ? figure_.Plane().grounds[static_cast<size_t>(zeroIndex)] : InkBox{};
-  const bool zeroBeside = zeroIndex >= 0 && zeroAt.y0 > R;
-  if (zeroBeside) {
-    figure_.DropGround(static_cast<size_t>(zeroIndex));
-  }
-  auto zero = [&](int wide) {
-    rt.SetFontBold(0, -1);
-    const Drawn z = label(X8 - NAGASA * wide / 16, R, "0", 0, wide);
-    rt.SetFontBold(0, 0);
-    return std::pair(z, PlaceLabel(figure_, {LabelKind::kOrigin, z.cells, kLoosePart, {}, {}, z.ink}));
+  auto yLabel = [&](const Label& l, int wide, Num size) {
+    return label(X8 - label(0, 0, l.text, l.point, wide, size).cells.x1, R - NO * l.k - size / 2, l.text, l.point,
+                 wide, size);
   };
-  // (0.6 of their height between the inks, and as far apart as placing a
-  // label asks of its neighbours in a row: that much less 6 between cells.)
-  auto fits = [&](int wide) {
-    std::vector<std::pair<InkBox, InkBox>> all;  // cells, ink
-    if (zeroBeside) {
-      const auto [z, p] = zero(wide);
-      if (p.Clear())
-        all.push_back({Moved(z.cells, p.offset.x, p.offset.y), Moved(z.ink, p.offset.x, p.offset.y)});
-    }
-    for (const Label& l : xs) {
-      const Drawn d = label(at(l, wide), R + 4, l.text, l.point, wide);
-      all.push_back({d.cells, d.ink});
-    }
-    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first.x0 < b.first.x0; });
-    for (size_t i = 1; i < all.size(); ++i)
-      if (all[i].second.x0 - all[i - 1].second.x1 < 0.6f * NAGASA ||
-          all[i].first.x0 - all[i - 1].first.x1 < 0.6f * NAGASA - 6)
-        return false;
-    return true;
+  // The "0" with them where the plane placed none.
+  const bool zero = std::none_of(figure_.Plane().labels.begin(), figure_.Plane().labels.end(),
+                                 [](const LabelRecord& r) { return r.kind == LabelKind::kOrigin; });
+  // Where two x labels would come nearer to each other than 0.6 of their
+  // height, or the "0" at neither lower corner of the origin would stand a
+  // character's width from them, they are narrowed by sixteenths (to half
+  // at most) until none do, the "0" with them. (0.6 of their height between
+  // the inks, and as far apart as placing a label asks of its neighbours in
+  // a row: that much less 6 between cells.)
+  auto xWide = [&](Num size) {
+    auto fits = [&](int wide) {
+      std::vector<AxisLabel> all;
+      for (const Label& l : xs) all.push_back(label(xAt(l, wide, size), R + 4, l.text, l.point, wide, size));
+      for (size_t i = 1; i < all.size(); ++i)
+        if (all[i].ink.x0 - all[i - 1].ink.x1 < 0.6f * size || all[i].cells.x0 - all[i - 1].cells.x1 < 0.6f * size - 6)
+          return false;
+      if (!zero || all.empty()) return true;
+      const Num width = label(0, 0, "0", 0, wide, size).cells.x1;
+      auto roomFor = [&](Num x0) {
+        return std::none_of(all.begin(), all.end(), [&](const AxisLabel& l) {
+          return std::max(l.cells.x0 - (x0 + width), x0 - l.cells.x1) < width;
+        });
+      };
+      return roomFor(X8 - kAxisClearance - width) || roomFor(X8 + kAxisClearance);
+    };
+    int wide = 16;
+    while (wide > 8 && !fits(wide)) --wide;
+    return wide;
   };
-  int wide = 16;
-  while (wide > 8 && !fits(wide)) --wide;
-  // The "0" keeps short of the y axis's nearest number (placed again where
-  // the plane's place reaches it).
-  std::vector<InkBox> yRows;
-  for (const Label& l : ys) yRows.push_back({X8, top(l), X8, top(l) + NAGASA});
-  const Num yNumbersFrom = NearestFromAxis(yRows, R);
-  bool zeroInColumn = false;  // it went further up or down than its corner, into their column
-  for (const LabelRecord& r : figure_.Plane().labels)
-    if (r.kind == LabelKind::kOrigin && zeroIndex >= 0 && yNumbersFrom > 0) {
-      const Num reach = std::max(r.cells.y1 - R, R - r.cells.y0), corner = kAxisClearance + r.cells.y1 - r.cells.y0;
-      zeroInColumn = reach > corner + 1 && reach > yNumbersFrom - kLabelMargin;
+  SetPlaneNumbers(NumbersSets(NAGASA, true), [&](NumbersSet set) {
+    const Num size = set.size;
+    PlaneNumbers n;
+    const int wide = std::min(xWide(size), set.wide);
+    for (const Label& l : xs) n.x.push_back(label(xAt(l, wide, size), R + 4, l.text, l.point, wide, size));
+    for (const Label& l : ys) n.y.push_back(yLabel(l, set.wide, size));
+    if (zero) {
+      rt.SetFontBold(0, -1);
+      n.zero = label(X8 - size * wide / 16, R, "0", 0, wide, size);
+      rt.SetFontBold(0, 0);
     }
-  if (zeroIndex >= 0 && !zeroPending_ && !(zeroBeside && wide < 16) && !zeroInColumn) {
-    if (zeroBeside) {  // the plane's, drawn already
-      figure_.SetOriginGround(static_cast<int>(figure_.AddGround(zeroAt)));
-    }
-  } else if (zeroIndex >= 0) {
-    // Drawn once, at the plane's place or (narrowed) placed again; the
-    // plane's wiped first where it drew one.
-    if (!zeroPending_) WipeExactly(rt, zeroAt.x0, zeroAt.y0, zeroAt.x1, zeroAt.y1);
-    const Drawn z = zero(zeroBeside ? wide : 16).first;
-    LabelPlace p;
-    if ((zeroBeside && wide < 16) || zeroInColumn) {
-      if (zeroInColumn && !zeroBeside) figure_.DropGround(static_cast<size_t>(zeroIndex));
-      p = PlaceOrigin(z.cells, z.ink, 0, yNumbersFrom);
-    } else {
-      for (const LabelRecord& r : figure_.Plane().labels)
-        if (r.kind == LabelKind::kOrigin) p.offset = {r.cells.x0 - z.cells.x0, r.cells.y0 - z.cells.y0};
-      if (!zeroBeside) figure_.DropGround(static_cast<size_t>(zeroIndex));
-    }
-    OriginAt(p, z.cells, z.ink, z.label.draw);
-  }
-  zeroPending_ = false;
-  std::vector<AxisLabel> xLabels;
-  for (const Label& l : xs) xLabels.push_back(label(at(l, wide), R + 4, l.text, l.point, wide).label);
-  PlaceAxisLabels(xLabels, true);
+    return n;
+  });
   if (!xs.empty()) {
     H = xs.back().point;
-    place(at(xs.back(), 16), R + 4);
+    place(xAt(xs.back(), 16, NAGASA), R + 4);
   }
-
-  // y axis: ending at the axis, centred on the grid line. Where one of them
-  // has no clear place on its tick at their usual width, they are narrowed
-  // together (by sixteenths, to half at most) to the widest width at which
-  // the fewest have none beside the axis.
-  auto yLabel = [&](const Label& l, int wide) {
-    return label(X8 - label(0, 0, l.text, l.point, wide).cells.x1, top(l), l.text, l.point, wide);
-  };
-  // How many have none, counted up to `enough` (a width with as many as the
-  // fewest so far cannot be taken); those that had none at the last width
-  // asked first.
-  std::vector<size_t> order(ys.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  auto unclear = [&](int wide, int enough) {
-    int n = 0;
-    std::vector<size_t> none, clear;
-    for (size_t i : order) {
-      if (n >= enough) {
-        clear.push_back(i);
-        continue;
-      }
-      const Drawn d = yLabel(ys[i], wide);
-      LabelQuery q{LabelKind::kYNumber, d.cells, kLoosePart, {}, {}, d.ink};
-      q.besideOnly = true;
-      const bool has = PlaceLabel(figure_, q).Clear();
-      n += !has;
-      (has ? clear : none).push_back(i);
-    }
-    order = none;
-    order.insert(order.end(), clear.begin(), clear.end());
-    return n;
-  };
-  int yWide = 16;
-  if (int fewest = unclear(16, static_cast<int>(ys.size()) + 1); fewest > 0)
-    for (int wide = 15; wide >= 8 && fewest > 0; --wide)
-      if (const int n = unclear(wide, fewest); n < fewest) fewest = n, yWide = wide;
-  std::vector<AxisLabel> yLabels;
   for (const Label& l : ys) {
-    yLabels.push_back(yLabel(l, yWide).label);
     H = l.point;
-    place(X8 - label(0, 0, l.text, l.point, 16).cells.x1, top(l));
+    place(X8 - label(0, 0, l.text, l.point, 16, NAGASA).cells.x1, R - NO * l.k - NAGASA / 2);
   }
   H = lastPoint;
-  PlaceAxisLabels(yLabels, false);
 
   rt.SetFontSize(0, 16);
   BB1 = 5;

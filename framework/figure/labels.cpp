@@ -33,6 +33,24 @@ void Lesson::GroundedText(Num x, Num y, const std::string& text, int a, int b, i
 }
 
 namespace {
+// The font's size and weight, put back as they were found.
+class FontKept {
+ public:
+  explicit FontKept(Runtime& rt) : rt_(rt), size_(rt.FontSize()), bold_(rt.FontBold()) {}
+  ~FontKept() { rt_.SetFontSize(0, size_), rt_.SetFontBold(0, bold_ ? -1 : 0); }
+  FontKept(const FontKept&) = delete;
+  FontKept& operator=(const FontKept&) = delete;
+
+ private:
+  Runtime& rt_;
+  Num size_;
+  bool bold_;
+};
+
+// A number stands on a halo where it may, and where no place keeps the
+// rules (its own place, breaking them: the figure's record tells it).
+bool OnHaloOrBreaking(const LabelPlace& p) { return p.onHalo || !p.Clear(); }
+
 // The "0" is left out only where what its best place breaks is a curve
 // through it: a curve then passes through all four corners of the origin.
 bool LeftOut(const LabelPlace& p) {
@@ -40,37 +58,20 @@ bool LeftOut(const LabelPlace& p) {
 }
 }  // namespace
 
-LabelPlace Lesson::PlaceAndRecord(const LabelQuery& q) {
-  const LabelPlace p = PlaceLabel(figure_, q);
-  const Standing standing = p.Clear()                                      ? Standing::kClear
+LabelPlace Lesson::PlaceAndRecord(Figure& f, const LabelQuery& q) {
+  const LabelPlace p = PlaceLabel(f, q);
+  const Standing standing = p.Whole()                                  ? Standing::kClear
+                            : p.Clear()                                ? Standing::kOnHalo
                             : q.kind == LabelKind::kOrigin && LeftOut(p) ? Standing::kLeftOut
-                                                                           : Standing::kBreaking;
-  figure_.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken, standing});
+                                                                       : Standing::kBreaking;
+  f.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken, standing});
   return p;
-}
-
-LabelPlace Lesson::PlaceOrigin(const InkBox& cells, const InkBox& ink, Num xNumbersFrom, Num yNumbersFrom) {
-  LabelQuery q{LabelKind::kOrigin, cells, kLoosePart, {}, {}, ink};
-  q.xNumbersFrom = xNumbersFrom;
-  q.yNumbersFrom = yNumbersFrom;
-  figure_.DropLabels(LabelKind::kOrigin);
-  return PlaceAndRecord(q);
-}
-
-void Lesson::OriginAt(const LabelPlace& p, const InkBox& cells, const InkBox& ink,
-                      const std::function<void(Num, Num)>& draw) {
-  if (LeftOut(p)) return;
-  const InkBox g = GroundAt(figure_, Moved(cells, p.offset.x, p.offset.y), Moved(ink, p.offset.x, p.offset.y));
-  figure_.SetOriginGround(static_cast<int>(figure_.AddGround(g)));
-  if (!draw) return;
-  WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
-  draw(p.offset.x, p.offset.y);
 }
 
 ScreenPoint Lesson::PlacedText(Num x, Num y, const std::string& text, int a, int b, LabelKind kind,
                                const std::vector<ScreenPoint>& places) {
-  const LabelPlace p =
-      PlaceAndRecord({kind, rt.TextCells(x, y, text, a, b), kLoosePart, places, {}, rt.TextInk(x, y, text, a, b)});
+  const LabelPlace p = PlaceAndRecord(
+      figure_, {kind, rt.TextCells(x, y, text, a, b), kLoosePart, places, {}, rt.TextInk(x, y, text, a, b)});
   GroundedText(x + p.offset.x, y + p.offset.y, text, a, b, CInt(YMOTO));
   return p.offset;
 }
@@ -79,7 +80,7 @@ void Lesson::PlaceFigureLabel(int ownPart) {
   if (KKAI_s.empty()) return;
   const Measured m = MeasureOf([&] { PrintMathText(); });
   const ScreenPoint d =
-      PlaceAndRecord({LabelKind::kFigure, m.cells, ownPart, {}, {}, m.ink}).offset;
+      PlaceAndRecord(figure_, {LabelKind::kFigure, m.cells, ownPart, {}, {}, m.ink}).offset;
   DSM1 += d.x, DSM2 += d.y;
 }
 
@@ -117,52 +118,129 @@ void Lesson::BeginFigure() {
 Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a, int b) {
   const DecimalRuns number = SetDecimal(rt, text, a, b);
   return {number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b),
-          [this, x, y, number, a, b, colour = CInt(YMOTO)](Num dx, Num dy) {
+          [this, x, y, number, a, b, colour = CInt(YMOTO), size = rt.FontSize(), bold = rt.FontBold()](Num dx, Num dy) {
+            const FontKept kept(rt);
+            rt.SetFontSize(0, size), rt.SetFontBold(0, bold ? -1 : 0);
             number.Draw(rt, x + dx, y + dy, a, b, colour);
           }};
 }
 
+Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
+  NumbersPlaced out;
+  std::vector<size_t> all;  // the grounds of all of them: the "0"'s band
+  auto axis = [&](const std::vector<AxisLabel>& labels, bool xAxis, std::vector<LabelPlace>& places) {
+    std::vector<size_t> band;  // the grounds of this axis's numbers
+    for (const AxisLabel& l : labels) {
+      const LabelPlace p =
+          PlaceAndRecord(f, {xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, l.cells, kLoosePart, {}, band, l.ink});
+      places.push_back(p);
+      // (On a halo its cells are kept as a ground that no other label meets
+      // and no band covers.)
+      const InkBox g = OnHaloOrBreaking(p) ? Moved(l.cells, p.offset.x, p.offset.y) : p.ground;
+      if (g.Empty()) continue;
+      band.push_back(f.AddGround(g));
+      all.push_back(band.back());
+    }
+  };
+  axis(n.x, true, out.x);
+  axis(n.y, false, out.y);
+  if (n.zero) {
+    const AxisLabel& z = *n.zero;
+    out.zero = PlaceAndRecord(f, {LabelKind::kOrigin, z.cells, kLoosePart, {}, all, z.ink});
+    if (!LeftOut(*out.zero))
+      f.SetOriginGround(static_cast<int>(f.AddGround(out.zero->ground)));
+  }
+  return out;
+}
+
+std::vector<Lesson::NumbersSet> Lesson::NumbersSets(Num size, bool narrower) {
+  std::vector<NumbersSet> sets;
+  for (Num s = size; s > kSmallestNumbers; s -= 2) sets.push_back({s});
+  sets.push_back({kSmallestNumbers});
+  if (narrower)
+    for (int wide = 15; wide >= 8; --wide) sets.push_back({kSmallestNumbers, wide});
+  return sets;
+}
+
+void Lesson::SetPlaneNumbers(const std::vector<NumbersSet>& sets,
+                             const std::function<PlaneNumbers(NumbersSet)>& make) {
+  // The first set at which all stand clear beside their axes; where none
+  // is, the first at which fewest do not (one breaking a rule counting as
+  // two on halos): a smaller one that gains nothing is not taken. Each set
+  // is placed on a copy of the figure; the one taken becomes the figure.
+  struct Tried {
+    Figure figure;
+    PlaneNumbers numbers;
+    NumbersPlaced placed;
+    int unclear = 0;
+  };
+  std::optional<Tried> best;
+  for (size_t i = 0; i < sets.size(); ++i) {
+    Tried t{figure_, make(sets[i]), {}, 0};
+    const size_t before = t.figure.Plane().labels.size();
+    t.placed = PlaceNumbers(t.figure, t.numbers);
+    const std::vector<LabelRecord>& labels = t.figure.Plane().labels;
+    for (size_t k = before; k < labels.size(); ++k)
+      t.unclear += labels[k].standing == Standing::kOnHalo ? 1
+                   : labels[k].standing == Standing::kBreaking ||
+                           (labels[k].standing == Standing::kLeftOut && labels[k].kind != LabelKind::kOrigin)
+                       ? 2
+                       : 0;
+    if (!best || t.unclear < best->unclear) best = std::move(t);
+    if (best->unclear == 0) break;
+  }
+  figure_ = std::move(best->figure);
+  const PlaneNumbers& n = best->numbers;
+  const NumbersPlaced& p = best->placed;
+  // The "0"'s ground first and its text last: the numbers' grounds may meet
+  // its ground, not its cells.
+  const bool zero = p.zero && !LeftOut(*p.zero);
+  if (zero) WipeExactly(rt, p.zero->ground.x0, p.zero->ground.y0, p.zero->ground.x1, p.zero->ground.y1);
+  DrawAxisNumbers(n.x, p.x, true);
+  DrawAxisNumbers(n.y, p.y, false);
+  if (zero) n.zero->draw(p.zero->offset.x, p.zero->offset.y);
+}
+
 void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
-  // Each on its tick, at the place the figure leaves it; one that has none
-  // stands at its own place on a halo. The x axis's join the "0"'s band.
+  PlaneNumbers n;
+  (xAxis ? n.x : n.y) = labels;
+  const NumbersPlaced p = PlaceNumbers(figure_, n);
+  DrawAxisNumbers(labels, xAxis ? p.x : p.y, xAxis);
+}
+
+void Lesson::DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::vector<LabelPlace>& placed,
+                             bool xAxis) {
+  // Each on its ground, or on a halo; the grounds on one side of the axis
+  // joined into bands, the x axis's with the "0"'s.
   const int zero = xAxis ? figure_.Plane().originGround : -1;
   const InkBox beside = zero >= 0 ? figure_.Plane().grounds[static_cast<size_t>(zero)] : InkBox{};
   std::vector<InkBox> sides[2];  // its grounds on either side of the axis
-  struct Placed {  // each label's
-    ScreenPoint offset;
-    bool onHalo;
-  };
-  std::vector<Placed> placed;
-  const size_t known = figure_.Plane().grounds.size();
+  std::vector<InkBox> halos;     // the cells of its numbers on halos, which no band covers
   auto before = [&](const InkBox& g) {
     return xAxis ? g.y0 + g.y1 < 2 * figure_.Plane().originY : g.x0 + g.x1 < 2 * figure_.Plane().originX;
   };
-  std::vector<size_t> band;  // the grounds of this axis's numbers, and the "0"'s
-  if (zero >= 0) band.push_back(static_cast<size_t>(zero));
-  std::vector<InkBox> halos;  // the cells of its numbers on halos, which no band covers
   for (size_t i = 0; i < labels.size(); ++i) {
-    const LabelPlace p = PlaceAndRecord({xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, labels[i].cells,
-                                         kLoosePart, {}, band, labels[i].ink});
-    placed.push_back({p.offset, p.onHalo});
-    const InkBox at = Moved(labels[i].cells, p.offset.x, p.offset.y);
-    if (p.onHalo) {
-      // Its cells are kept as a ground that no other label meets and no band covers.
-      halos.push_back(at);
-      band.push_back(figure_.AddGround(at));
+    const LabelPlace& p = placed[i];
+    if (OnHaloOrBreaking(p)) {
+      halos.push_back(Moved(labels[i].cells, p.offset.x, p.offset.y));
       continue;
     }
     if (p.ground.Empty()) continue;
     WipeExactly(rt, p.ground.x0, p.ground.y0, p.ground.x1, p.ground.y1);
-    band.push_back(figure_.AddGround(p.ground));
     sides[before(p.ground)].push_back(p.ground);
   }
-  // What a band may not cover: a text already on the figure (the letter y),
-  // or what is drawn of it (but the axes).
+  // What a band may not cover: another label's ground (a text already on the
+  // figure, the letter y, the other axis's numbers), or what is drawn of the
+  // figure (but the axes).
+  std::vector<InkBox> joined;  // the pieces of band wiped between them
+  auto mine = [&](const InkBox& g) {
+    for (const auto& side : sides)
+      if (std::find(side.begin(), side.end(), g) != side.end()) return true;
+    return g == beside || std::find(joined.begin(), joined.end(), g) != joined.end();
+  };
   auto blocked = [&](const InkBox& b) {
-    for (size_t k = 0; k < known; ++k)
-      if (Overlap(figure_.Plane().grounds[k], b)) return true;
-    for (const InkBox& h : halos)
-      if (Overlap(h, b)) return true;
+    for (const InkBox& g : figure_.Plane().grounds)
+      if (Overlap(g, b) && !mine(g)) return true;
     for (const InkBox& t : figure_.Screen().texts)
       if (Overlap(t, b)) return true;
     for (const FigureStroke& s : figure_.Plane().strokes)
@@ -174,6 +252,7 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
     if (g.Empty() || blocked(g)) return false;
     WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
     figure_.AddGround(g);
+    joined.push_back(g);
     return true;
   };
   // A piece of grid line between a ground and the plane's edge shorter
@@ -244,8 +323,8 @@ void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
   }
   for (size_t i = 0; i < labels.size(); ++i) {
     const AxisLabel& l = labels[i];
-    const Placed& p = placed[i];
-    if (p.onHalo)
+    const LabelPlace& p = placed[i];
+    if (OnHaloOrBreaking(p))
       DrawOnHalo(Moved(l.cells, p.offset.x, p.offset.y), [draw = l.draw, d = p.offset] { draw(d.x, d.y); });
     else
       l.draw(p.offset.x, p.offset.y);

@@ -59,7 +59,7 @@ std::string Lesson::StrippedNumberText(Num v) {
   return A_s;
 }
 
-void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
+void Lesson::DrawCoordinatePlane(bool valueLabels) {
   YI3 = static_cast<Num>(rt.GetDrawWidth(0));
   const int callerBold = rt.FontBold() ? -1 : 0;  // the numbers keep the caller's weight
 
@@ -100,7 +100,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
   };
   // The numbers in the axes' colour (each keeps the colour it is made in).
   YMOTO = 0;
-  std::vector<AxisLabel> xLabels, yLabels;
+  std::vector<std::pair<Num, std::string>> xIndices, yIndices;  // the heavy lines' numbers
   if (SIZE != 0) {
     // Thin lines half a unit before every index.
     CountedLoop(XI0, XI2, B3, 1, [&](Num k) {
@@ -120,9 +120,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
       PlainLine(rt, x, ZX, x, ZY, 1);
       figure_.Carry({{x, ZX}, {x, ZY}}, 1.5f, kGridPart, true);
       std::string text = indexText(k, false);
-      if (text.empty()) return;
-      Num L = static_cast<Num>(Len(text));
-      xLabels.push_back(AxisText(x - L * NAGASA / 2, R, text, 2, 1));
+      if (!text.empty()) xIndices.push_back({x, text});
     });
     CountedLoop(XI0, B4, X, 1, [&](Num k) {
       if (!HeavyIndex(k)) return;
@@ -131,9 +129,7 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
       PlainLine(rt, GY0, y, GY1, y, 1);
       figure_.Carry({{GY0, y}, {GY1, y}}, 1.5f, kGridPart, true);
       std::string text = indexText(k, true);
-      if (text.empty()) return;
-      Num L = static_cast<Num>(Len(text));
-      yLabels.push_back(AxisText(X8 - NAGASA * L, y - NAGASA / 2, text, 2, 1));
+      if (!text.empty()) yIndices.push_back({y, text});
     });
   }
 
@@ -143,29 +139,25 @@ void Lesson::DrawCoordinatePlane(Num xNumbersFrom, bool zeroLater) {
   rt.SetDrawWidth(0, kAxisWidth);
   PlainLine(rt, GY0, R, GY1, R, 0);
 
-  // "0" below the origin, left of the y axis, or in another of the cells
-  // around the origin where nothing of the figure runs; then the numbers,
-  // the "0" in their band.
-  YMOTO = 0;
-  rt.SetFontBold(0, -1);
-  DSM1 = X8 - NAGASA;
-  DSM2 = R;
-  KKAI_s = "0";
-  // (Its place only is kept when the value labels draw it, as wide as theirs.)
-  {
-    const InkBox cells = rt.TextCells(DSM1, DSM2, KKAI_s, 2, 1), ink = rt.TextInk(DSM1, DSM2, KKAI_s, 2, 1);
-    const Num x = DSM1, y = DSM2;
-    zeroPending_ = zeroLater;
-    std::vector<InkBox> yRows;
-    for (const AxisLabel& l : yLabels) yRows.push_back(l.cells);
-    OriginAt(PlaceOrigin(cells, ink, xNumbersFrom, NearestFromAxis(yRows, R)), cells, ink,
-             zeroLater ? std::function<void(Num, Num)>{} : [&](Num dx, Num dy) {
-               rt.DrawText(0, 0, x + dx, y + dy, "0", 2, 1, CInt(YMOTO));
-             });
-  }
-  rt.SetFontBold(0, callerBold);
-  PlaceAxisLabels(xLabels, true);
-  PlaceAxisLabels(yLabels, false);
+  // The heavy lines' numbers, each on its tick, and the "0" at a corner of
+  // the origin (unless value labels follow, with which it is placed), all
+  // at one size: the usual one, or smaller where one has no clear place.
+  SetPlaneNumbers(NumbersSets(NAGASA, false), [&](NumbersSet set) {
+    const Num size = set.size;
+    PlaneNumbers n;
+    rt.SetFontSize(0, size);
+    rt.SetFontBold(0, callerBold);
+    for (const auto& [x, text] : xIndices)
+      n.x.push_back(AxisText(x - static_cast<Num>(Len(text)) * size / 2, R, text, 2, 1));
+    for (const auto& [y, text] : yIndices)
+      n.y.push_back(AxisText(X8 - size * static_cast<Num>(Len(text)), y - size / 2, text, 2, 1));
+    if (!valueLabels) {
+      rt.SetFontBold(0, -1);
+      n.zero = AxisText(X8 - size, R, "0", 2, 1);
+    }
+    rt.SetFontSize(0, NAGASA);
+    return n;
+  });
   rt.SetFontBold(0, -1);
 
   // How far the letter "x" moves so that its ground stands a unit clear of

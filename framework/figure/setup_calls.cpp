@@ -23,11 +23,7 @@ const Figure& Lesson::Plane(const PlaneSetup& s) {
   SIZE = s.grid ? 1 : 0;
   N = s.numbers ? 0 : -1;
   planeDeclares_ = s;
-  // How far from the origin the x axis's first number stands.
-  DrawCoordinatePlane(s.labelEveryX > 0         ? s.unit * std::max(1, CInt(s.labelEveryX))
-                      : s.grid && s.numbers ? 5 * s.unit
-                                            : 1e9f,
-                      s.labelEveryX > 0 || s.labelEveryY > 0);
+  DrawCoordinatePlane(s.labelEveryX > 0 || s.labelEveryY > 0);
   if (s.labelEveryX > 0 || s.labelEveryY > 0) {
     BB1 = s.labelEveryX, BB2 = s.labelEveryY;
     DrawDecimalAxisLabels();

@@ -259,23 +259,19 @@ Tour ReplayTour(const std::string& program) {
   host.ScriptKeys(keys);
   Runtime rt(host);
   auto lesson = FindProgram(program)(rt);
-  // At every wait, the labels recorded since the last (a record that is no
-  // longer the one seen last there: the figure began anew).
+  // At every wait, the labels recorded since the last (all of a plane begun
+  // or a screen wiped since).
   Tour tour;
   size_t seen = 0;
-  LabelRecord last;
+  int plane = 0;
   host.onWait = [&] {
-    const std::vector<LabelRecord>& labels = lesson->figure().Plane().labels;
-    auto same = [](const LabelRecord& a, const LabelRecord& b) {
-      return a.kind == b.kind && a.cells.x0 == b.cells.x0 && a.cells.y0 == b.cells.y0 && a.broken == b.broken;
-    };
-    if (seen > labels.size() || (seen > 0 && !same(labels[seen - 1], last))) seen = 0;
-    for (; seen < labels.size(); ++seen)
-      if (labels[seen].standing == lessons::Standing::kBreaking)
-        tour.breaking.push_back(Standing(host.KeysHanded(), labels[seen]));
-      else if (labels[seen].standing == lessons::Standing::kLeftOut && labels[seen].kind == LabelKind::kOrigin)
+    const FigurePlane& now = lesson->figure().Plane();
+    if (now.number != plane) seen = 0, plane = now.number;
+    for (; seen < now.labels.size(); ++seen)
+      if (now.labels[seen].standing == lessons::Standing::kBreaking)
+        tour.breaking.push_back(Standing(host.KeysHanded(), now.labels[seen]));
+      else if (now.labels[seen].standing == lessons::Standing::kLeftOut && now.labels[seen].kind == LabelKind::kOrigin)
         tour.zeroLeftOut.push_back(host.KeysHanded());
-    if (seen > 0) last = labels[seen - 1];
   };
   RunProgram(*lesson);
   tour.log = HaloTextsAsTexts(headless.LogLines(), &tour.onHalo);
@@ -946,7 +942,12 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
       for (const auto& [n, v] : on[a]) {
         const double c = mid(n->cells, a), place = o + dir * v * scale;
         std::string why = std::string("on the wrong side of the ") + "yx"[a] + " axis";
-        if (on[a].size() > 1) why = std::fabs(c - place) > 2 ? "its place " + std::to_string(std::lround(place)) : "";
+        // (At the plane's edge it may stand inward of its tick, by half its
+        // height and the edge line's width and white.)
+        const bool edge = std::fabs(place - lo(plane->extent, a)) <= 2 || std::fabs(place - hi(plane->extent, a)) <= 2;
+        const bool inward = (c - place) * (place < mid(plane->extent, a) ? 1 : -1) > 0;
+        const double off = edge && inward ? (n->cells.y1 - n->cells.y0) / 2 + 4 : 2;
+        if (on[a].size() > 1) why = std::fabs(c - place) > off ? "its place " + std::to_string(std::lround(place)) : "";
         else if ((c - o) * dir * v > 0)
           why = !plane->grid[a].empty() && nearest(plane->grid[a], c) > 2.5 ? "no grid line within 2" : "";
         if (!why.empty())
@@ -1826,42 +1827,39 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
 
 // No figure label of a tour stands where it breaks a rule of the placing
 // unit (label_rules.h), as its figure records it, but those named here, each
-// with why no place can keep the rule: a new one, or one of these gone, fails.
+// with why no place, at the smallest size, keeps the rule: a new one, or one
+// of these gone, fails.
 // ... and the origin's "0" is left out only on the planes where a curve
 // passes through all four corners of the origin (as the screens show them).
 TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
   const std::map<std::string, std::vector<std::string>> known = {
-      // Rate table of y = 1/2 x²: the first rise is 23 units, its "0.5" 48
-      // high; the curve passes through the rise's top, the next run starts
-      // there, the x axis and the first run lie under it, so every place
-      // beside the rise is nearer the curve. It stands over the rise's top,
-      // left of the curve, where it reads best.
-      {"quendral", {"key 138: figure label at (845, 460) breaks kNearerOther"}},
+      {"quendral",
+       {// Unit 1 ② (y = -x + 2): the run arrow runs along the y axis's 5's
+        // tick line on both sides of the axis, from where the line passes
+        // its tail; a halo would lie over the arrow's shaft.
+        "key 10: y number at (879, 137) breaks kCrossed",
+        // Rate table of y = 1/2 x²: the first rise is 23 units, its "0.5" 48
+        // high; the curve passes through the rise's top, the next run starts
+        // there, the x axis and the first run lie under it, so every place
+        // beside the rise is nearer the curve. It stands over the rise's top,
+        // left of the curve, where it reads best.
+        "key 138: figure label at (845, 460) breaks kNearerOther",
+        // Line AB: A's y, 48 high, marked right of the y axis on the run
+        // arrow's line; beside it line AB and the parabola, above it the
+        // line's crossing with the parabola at A: on a halo over the arrow.
+        "key 186: y number at (1047, 496) breaks kCrossed, kOverDrawn"}},
       {"palisteo",
-       {// P95: the plane's one row below the x axis is a grid unit (25) high,
-        // its numbers 26: the y axis's -1 stands on its tick touching the x
-        // numbers' band.
-        "key 216: y number at (938, 500) breaks kOverLabel",
-        // 問3's answers: as P95, its row below the x axis (28) holds the x
-        // numbers and the "0", and the -1 stands on the plane's foot.
-        "key 366: y number at (537, 625) breaks kOverLabel",
-        // The mirrored graph's second plane (two units a value, 50): the
-        // dots of y = -x² every tenth stand where the y axis's -1 can go,
-        // narrowed or not, on either side; the x axis's ±1 have the dots
-        // below them and the points (±1, 1) above them (there, on the curve,
-        // they read best).
-        "key 413: x number at (787, 292) breaks kBesidePoint",
-        "key 413: x number at (896, 292) breaks kBesidePoint",
-        "key 413: y number at (796, 362) breaks kOverLabel, kHaloOverMark",
-        // 問4's answers: a point of the steepest parabola stands where the y
-        // axis's -1 goes, even narrowed.
-        "key 432: y number at (532, 362) breaks kOverLabel, kHaloOverMark"}},
+       {// 問4's answers: under the x axis's -1 and 1 the table's points
+        // (±1, -1/2), above them y = 1/2 x² through them, between its
+        // branches.
+        "key 432: x number at (514, 332) breaks kCrossed",
+        "key 432: x number at (619, 332) breaks kCrossed"}},
   };
-  // Palisteo: the mirrored graph's planes of y = x² and y = -x², the sketch
-  // of them, 問4's answers (y = -1/2 x² with the two above), the planes of Q1
-  // and of Q ①-③; Quendral: the y = ax² summary's two parabolas.
+  // Palisteo: the sketch of y = x² and y = -x², 問4's answers (y = -1/2 x²
+  // with the two above), the planes of Q1 and of Q ①-③; Quendral: the
+  // y = ax² summary's two parabolas.
   const std::map<std::string, std::vector<int>> zeroLeftOut{
-      {"palisteo", {386, 413, 426, 432, 471, 488}}, {"quendral", {254}}, {"orvenna", {}}};
+      {"palisteo", {426, 432, 471, 488}}, {"quendral", {254}}, {"orvenna", {}}};
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     const std::vector<std::string>& breaking = TourOf(program).breaking;
     const auto it = known.find(program);
@@ -1879,37 +1877,11 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
   // the placing keep them empties this list (and then drops it); an entry
   // no longer found fails, so that the list only shrinks.
   const std::map<std::string, std::vector<std::string>> awaitingThePlacing = {
-      {"palisteo",
-       {"key 216: line along \"-1\"",
-        "key 249: line along \"0.5\"",
-        "key 249: line along \"1\"",
-        "key 366: line along \"-1\"",
-        "key 413: line along \"-1\"",
-        "key 432: line along \"-1\"",
-        "key 216: \"0\" in line with \"-1\"",
-        "key 306: \"0\" in line with \"-1\"",
-        "key 366: number at the plane's edge: \"-1\"",
-        "key 366: halo over the plane's edge: \"-1\"",
-        "key 366: \"0\" in line with \"-1\""}},
       {"quendral",
        {"key 10: line along \"5\"",
         "key 11: line along \"-5\"",
-        "key 31: line along \"-5\"",
         "key 10: halo over an arrow's shaft",
-        "key 31: halo over an arrow's shaft",
         "key 186: halo over an arrow's shaft"}},
-      {"orvenna",
-       {"key 82: line along \"40\"",
-        "key 181: line along \"-1\"",
-        "key 184: line along \"1\"",
-        "key 82: number at the plane's edge: \"40\"",
-        "key 82: halo over the plane's edge: \"40\"",
-        "key 82: \"0\" in line with \"-1\"",
-        "key 181: number at the plane's edge: \"-1\"",
-        "key 181: halo over the plane's edge: \"-1\"",
-        "key 181: \"0\" in line with \"-1\"",
-        "key 184: number at the plane's edge: \"1\"",
-        "key 184: halo over the plane's edge: \"1\""}},
   };
   Canvas canvas(1.0);
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
@@ -1925,14 +1897,10 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
       });
       EXPECT_GT(found, 0u) << program << " " << entry << ": no longer found, take it off the list";
     }
-    // The numbers on halos near dots that the labels' rules check names
-    // (no place on their ticks keeps clear of the points).
+    // 問4's answers: the x axis's -1 and 1, which no place keeps clear of
+    // the points under them (Figures.NoLabelOfAnyTourIsDrawnBreakingARule).
     if (program == "palisteo")
-      std::erase_if(faults, [](const std::string& f) {
-        for (const char* known : {"key 413: halo over a dot", "key 432: halo over a dot"})
-          if (f.find(known) != std::string::npos) return true;
-        return false;
-      });
+      std::erase_if(faults, [](const std::string& f) { return f.find("key 432: halo over a dot") != std::string::npos; });
     std::map<std::string, int> kinds;
     std::string report;
     for (const std::string& fault : faults)

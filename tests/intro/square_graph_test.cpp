@@ -337,8 +337,9 @@ TEST_F(NearOriginTest, TableWithEmptyYRowsAndTheAxisLabels) {
   EXPECT_EQ(Canon(rows[130][1].text), "0");
   EXPECT_EQ(Canon(rows[130][11].text), "1");
   // The numbers (the plane itself writes only "0", "x" and "y"), 24 wide a
-  // character and 48 high, each centred on its tick: those of x under the
-  // axis (582), above the prompt band; those of y left of the axis (740).
+  // character and 48 high, each centred on its tick (at the plane's edge
+  // moved inward, by less than its height): those of x under the axis
+  // (582), above the prompt band; those of y left of the axis (740).
   struct Number {
     const char* text;
     float at;
@@ -363,8 +364,11 @@ TEST_F(NearOriginTest, TableWithEmptyYRowsAndTheAxisLabels) {
   for (const Number& n : numbers) {
     const auto found = std::find_if(labels.begin(), labels.end(), [&](const TextCall& t) {
       const float width = wide(t);
+      const Num centre = n.x ? t.x + width / 2 : t.y + 24;
+      const bool edge = n.at == 440 || n.at == 1040 || n.at == 282;
+      const Num inward = (n.at == 1040 ? -1 : 1) * (centre - n.at);
       return t.text == n.text && (t.y > 582) == n.x &&
-             std::fabs((n.x ? t.x + width / 2 : t.y + 24) - n.at) <= 3;
+             (std::fabs(centre - n.at) <= 3 || (edge && inward > 0 && inward <= 48));
     });
     ASSERT_NE(found, labels.end()) << n.text << " at " << n.at;
     const float width = wide(*found);

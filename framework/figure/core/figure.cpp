@@ -74,6 +74,7 @@ void Figure::Begin(const FigurePlane& plane) {
   TellNumbersBeyond();
   plane_ = plane;
   plane_.drawn = true;
+  plane_.number = ++planes_;
   entries_.clear();
   declares_ = false;
 }
@@ -82,6 +83,7 @@ void Figure::Clear() {
   TellUndrawn();
   TellNumbersBeyond();
   plane_ = {};
+  plane_.number = ++planes_;
   screen_ = {};
   entries_.clear();
   declares_ = false;

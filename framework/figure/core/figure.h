@@ -104,6 +104,7 @@ struct FigureScreen {
 // What one plane is and carries; a new plane starts it anew.
 struct FigurePlane {
   bool drawn = false;  // a plane is on the screen
+  int number = 0;      // which of the figure's planes (and wiped screens) it is, from 1
   // The mapping (X8, R, NO, XSTEP, GGX) and the edges (GY0, ZX, GY1, ZY).
   Num originX = 0, originY = 0, unit = 30, xStep = 1, yStep = 1;
   Num left = 0, top = 0, right = 0, bottom = 0;
@@ -227,6 +228,7 @@ class Figure {
   std::vector<Entry> entries_;  // of this plane
   bool declares_ = false;       // its set-up declared parts
   std::vector<std::string> unmatched_;
+  int planes_ = 0;  // the planes begun and screens wiped
 };
 
 // Dots of a traced curve kept for placing labels (the curve is drawn with more).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lessons {
 
@@ -15,6 +16,9 @@ struct Candidate {
   ScreenPoint offset;
   Num cost = 0;
   bool across = false;  // an axis number on the other side of its axis
+  // An axis number out along its tick line: from where, on its side, it
+  // went out (it may go past no dot, point or letter).
+  std::optional<ScreenPoint> outFrom{};
 };
 
 // How far the cells must move so that their ground's margin clears the axis
@@ -29,8 +33,52 @@ Num AwayFromAxis(const Figure& f, const InkBox& c, bool xAxis) {
   return c.x0 + c.x1 < 2 * x8 ? std::min(Num(0), x8 - clear - c.x1) : std::max(Num(0), x8 + clear - c.x0);
 }
 
+// How far an axis number moves across its tick line, into the plane, for
+// its ink to stand clear of an edge line that runs across its tick (a y
+// number at the top or bottom row, an x number at the left or right
+// column): none where that takes more than half its height.
+// Whether the stroke is a line of the plane's edge: its outermost grid line,
+// or a heavy grid line along it.
+bool EdgeLine(const Figure& f, const FigureStroke& s) {
+  if (s.part == kEdgesPart) return true;
+  if (s.part != kGridPart || s.points.size() != 2) return false;
+  const FigurePlane& p = f.Plane();
+  auto near = [](Num a, Num b) { return std::fabs(a - b) <= 1.5f; };
+  const ScreenPoint a = s.points[0], b = s.points[1];
+  return (a.x == b.x && (near(a.x, p.left) || near(a.x, p.right))) ||
+         (a.y == b.y && (near(a.y, p.top) || near(a.y, p.bottom)));
+}
+
+Num InwardFromEdges(const Figure& f, const LabelQuery& q, bool xAxis) {
+  if (!f.Plane().grid) return 0;
+  const InkBox& ink = q.ink.Empty() ? q.cells : q.ink;
+  // (Only a number beside its axis inside the plane: one outside it, below a
+  // plane whose foot is the x axis, stays on its tick.)
+  const FigurePlane& p = f.Plane();
+  const Num across = xAxis ? (ink.y0 + ink.y1) / 2 : (ink.x0 + ink.x1) / 2;
+  if (across < (xAxis ? p.top : p.left) || across > (xAxis ? p.bottom : p.right)) return 0;
+  // (Half its height, and as much again as the edge line and the white
+  // kept from it: what a number centred on the edge line's tick needs.)
+  const Num most = (q.cells.y1 - q.cells.y0) / 2 + 1 + kEdgeClear;
+  // How far inside each edge the ink of its lines reaches (an edge line is
+  // a unit wide, just before the edge; a heavy line along it 3 wide on it).
+  Num lo = xAxis ? p.left : p.top, hi = (xAxis ? p.right : p.bottom) - 1;
+  for (const FigureStroke& s : p.strokes) {
+    if (!EdgeLine(f, s) || s.points.size() != 2 || (s.points[0].x == s.points[1].x) != xAxis) continue;
+    const Num at = xAxis ? s.points[0].x : s.points[0].y;
+    if (std::fabs(at - (xAxis ? p.left : p.top)) <= 1.5f) lo = std::max(lo, at + s.half);
+    else if (std::fabs(at - (xAxis ? p.right : p.bottom)) <= 1.5f) hi = std::min(hi, at - s.half);
+  }
+  const Num inkLo = xAxis ? ink.x0 : ink.y0, inkHi = xAxis ? ink.x1 : ink.y1;
+  Num move = 0;
+  if (inkLo < lo + kEdgeClear && inkHi > lo - 3) move = lo + kEdgeClear - inkLo;
+  else if (inkHi > hi - kEdgeClear && inkLo < hi + 3) move = hi - kEdgeClear - inkHi;
+  return std::fabs(move) <= most + 1.5f ? (move > 0 ? std::ceil(move) : std::floor(move)) : 0;
+}
+
 // An axis number's places: clear of its axis on its own side, on the other
-// side, then further out on either, along its tick line.
+// side, then further out on either, along its tick line; at the plane's
+// edge, moved inward.
 void NumberPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
                   std::vector<Candidate>& out) {
   const bool xAxis = q.kind == LabelKind::kXNumber;
@@ -38,46 +86,53 @@ void NumberPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   const InkBox c = xAxis ? Moved(q.cells, 0, d) : Moved(q.cells, d, 0);
   const Num mirror = xAxis ? 2 * f.Plane().originY - c.y0 - c.y1 : 2 * f.Plane().originX - c.x0 - c.x1;
   const Num outward = mirror < 0 ? 1 : -1;  // away from the axis on its own side
-  auto add = [&](Num along, Num cost, bool across) {
-    out.push_back({xAxis ? ScreenPoint{0, along} : ScreenPoint{along, 0}, cost, across});
+  // At a row or column of the plane's edge, inside the plane with its ink
+  // clear of the edge line, moved inward by at most half its height.
+  const Num inward = InwardFromEdges(f, q, xAxis);
+  auto at = [&](Num along) {
+    return xAxis ? ScreenPoint{inward, along} : ScreenPoint{along, inward};
+  };
+  auto add = [&](Num along, Num cost, bool across, Num from) {
+    Candidate c{at(along), cost + w.perUnitAway * std::fabs(inward), across};
+    if (along != from) c.outFrom = at(from);
+    out.push_back(c);
   };
   for (Num out = 0; out <= kNumberReach; out += 4) {
     const Num beyond = out == 0 ? 0 : w.numberOtherSide + w.perUnitOut * out;
-    add(d + outward * out, beyond, false);
-    add(d + mirror - outward * out, w.numberOtherSide + beyond, true);
+    add(d + outward * out, beyond, false, d);
+    add(d + mirror - outward * out, w.numberOtherSide + beyond, true, d + mirror);
   }
 }
 
-// The origin's "0": clear of both axes in its own quadrant, mirrored in the
-// x axis, in the y axis and in both; each then out from the origin, while
-// its nearer corner stays within its own height of it (and a grid unit).
+// The origin's "0": in each corner of the origin in the order of
+// kOriginCorners, clear of both axes; in each, out from the origin while its
+// nearer corner stays within its own height of it (and a grid unit): never
+// a row or a column away, where it would read as a number of an axis.
 void OriginPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
                   std::vector<Candidate>& out) {
-  const ScreenPoint d{AwayFromAxis(f, q.cells, false), AwayFromAxis(f, q.cells, true)};
-  const InkBox c = Moved(q.cells, d.x, d.y);
-  const Num mx = 2 * f.Plane().originX - c.x0 - c.x1, my = 2 * f.Plane().originY - c.y0 - c.y1;
-  const Num sx = mx < 0 ? 1 : -1, sy = my < 0 ? 1 : -1;  // outwards in its own quadrant
-  // Its nearer corner within its own height of the origin: never a row or
-  // a column away, where it would read as a number of an axis.
-  const Num height = q.cells.y1 - q.cells.y0;
-  const Num furthest = std::max(Num(0), std::min(f.Plane().unit, height) - kAxisClearance);
-  // (Up or down no nearer to the y axis's first number than a margin.)
-  const Num furthestY =
-      q.yNumbersFrom > 0 ? std::min(furthest, q.yNumbersFrom - kLabelMargin - height - kAxisClearance) : furthest;
-  // Along the x axis no nearer to its first number than three labels' height.
-  const Num furthestX =
-      std::clamp(q.xNumbersFrom - 3 * (q.cells.y1 - q.cells.y0), Num(0), furthest);
-  const ScreenPoint quadrants[] = {{0, 0}, {0, my}, {mx, 0}, {mx, my}};
-  // (From 4 units nearer the x axis, its ground short of it, for a row
-  // below or above the axis too low for the "0" and its margin.)
-  for (size_t k = 0; k < 4; ++k)
-    for (Num ox = 0; ox <= furthestX; ox += 4)
-      for (Num oy = -4; oy <= std::max(Num(0), furthestY); oy += 4) {
-        if (std::hypot(kAxisClearance + ox, kAxisClearance + oy) > std::min(f.Plane().unit, height)) continue;
-        const Num fx = quadrants[k].x == 0 ? sx : -sx, fy = quadrants[k].y == 0 ? sy : -sy;
-        out.push_back({{d.x + quadrants[k].x + fx * ox, d.y + quadrants[k].y + fy * oy},
-                       w.perPlaceLater * static_cast<Num>(k) + w.perUnitAway * (std::fabs(ox) + std::fabs(oy))});
+  const InkBox& c = q.cells;
+  const Num height = c.y1 - c.y0, width = c.x1 - c.x0;
+  const Num within = std::min(f.Plane().unit, height);
+  const Num furthest = std::max(Num(0), within - kAxisClearance);
+  const Num ox0 = f.Plane().originX, oy0 = f.Plane().originY;
+  Num k = 0;
+  for (OriginCorner corner : kOriginCorners) {
+    const bool left = corner == OriginCorner::kLowerLeft || corner == OriginCorner::kUpperLeft;
+    const bool below = corner == OriginCorner::kLowerLeft || corner == OriginCorner::kLowerRight;
+    // Its cells' corner nearest the origin, clear of both axes.
+    const Num x = left ? ox0 - kAxisClearance - width : ox0 + kAxisClearance;
+    const Num y = below ? oy0 + kAxisClearance : oy0 - kAxisClearance - height;
+    const Num sx = left ? -1 : 1, sy = below ? 1 : -1;
+    // (From 4 units nearer the x axis, its ground short of it, for a row
+    // below or above the axis too low for the "0" and its margin.)
+    for (Num ox = 0; ox <= furthest; ox += 4)
+      for (Num oy = -4; oy <= furthest; oy += 4) {
+        if (std::hypot(kAxisClearance + ox, kAxisClearance + std::max(Num(0), oy)) > within) continue;
+        out.push_back({{x + sx * ox - c.x0, y + sy * oy - c.y0},
+                       w.perPlaceLater * k + w.perUnitAway * (ox + std::fabs(oy))});
       }
+    ++k;
+  }
 }
 
 // A figure label's: its own place, then rings around it out to its reach.
@@ -106,9 +161,10 @@ bool Covers(const FigureStroke& s, const InkBox& painted) {
 }
 
 // Whether a mark a halo must leave whole lies in `box`: a curve's vertex,
-// an end of a curve or line, a dot, an arrowhead or a crossing of two
-// curves or lines. A line along the label's own tick line (a guide, a grid
-// line's segment) is its own, ends and all.
+// an end of a curve or line, a dot or point, an arrow (its shaft or head),
+// a crossing of two curves or lines, an edge or corner of the plane. A line
+// along the label's own tick line (a guide, a grid line's segment) is its
+// own, ends and all.
 bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
   const bool xAxis = q.kind == LabelKind::kXNumber;
   const Num tick = xAxis ? (q.cells.x0 + q.cells.x1) / 2 : (q.cells.y0 + q.cells.y1) / 2;
@@ -118,7 +174,10 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
   auto kind = [&](int part) { return part >= 0 ? f.Plane().parts[static_cast<size_t>(part)] : PartKind::kCurve; };
   std::vector<const FigureStroke*> near;
   for (const FigureStroke& s : f.Plane().strokes) {
-    if (s.part == kAxesPart || s.part == kEdgesPart || !Overlap(s.reach, box)) continue;
+    if (s.part == kAxesPart || !Overlap(s.reach, box)) continue;
+    if ((s.part == kEdgesPart || (s.part >= 0 && kind(s.part) == PartKind::kArrow)) && StrokeBoxDistance(s, box, 0) < 0)
+      return true;
+    if (s.part == kEdgesPart) continue;
     const bool along = s.points.size() == 2 && std::all_of(s.points.begin(), s.points.end(), [&](ScreenPoint p) {
                          return std::fabs((xAxis ? p.x : p.y) - tick) < 2;
                        });
@@ -140,8 +199,9 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
       if (std::none_of(near.begin(), near.end(), continues)) return true;
     }
   }
-  // A parabola's vertex, at the origin.
-  if (in({f.Plane().originX, f.Plane().originY}, 0))
+  // A parabola's vertex, at the origin (a margin off: the halo's number
+  // stands clear of the axes that meet there).
+  if (in({f.Plane().originX, f.Plane().originY}, kLabelMargin))
     for (size_t c = 0; c < f.Plane().parts.size(); ++c) {
       const GraphSetup* g = f.Curve(static_cast<int>(c));
       if (g && g->form == GraphForm::kSquare && g->xFrom.value_or(f.Plane().xFrom) <= 0 &&
@@ -167,6 +227,38 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
       const Num t = ((r.x - p.x) * ey - (r.y - p.y) * ex) / den, u = ((r.x - p.x) * dy - (r.y - p.y) * dx) / den;
       if (t >= 0 && t <= 1 && u >= 0 && u <= 1 && in({p.x + t * dx, p.y + t * dy}, 0)) return true;
     }
+  return false;
+}
+
+// Whether a line or curve runs along the ink (within 30 degrees of level)
+// through the middle third of its height: under a halo it reads as a minus.
+constexpr Num kAlongSlope = 0.58f;
+bool AlongText(const Figure& f, const InkBox& ink) {
+  const Num third = (ink.y1 - ink.y0) / 3;
+  const InkBox middle{ink.x0, ink.y0 + third, ink.x1, ink.y1 - third};
+  for (const FigureStroke& s : f.Plane().strokes) {
+    if (s.part == kAxesPart || s.points.size() < 2 || !Overlap(s.reach, middle)) continue;
+    for (size_t i = 1; i < s.points.size(); ++i) {
+      const ScreenPoint a = s.points[i - 1], b = s.points[i];
+      if (std::fabs(b.y - a.y) < kAlongSlope * std::fabs(b.x - a.x) &&
+          StrokeBoxDistance(FigureStroke{{a, b}, s.half, s.part, s.drawn, ReachOf({a, b}, s.half)}, middle, 0) < 0)
+        return true;
+    }
+  }
+  return false;
+}
+
+// Whether a dot, a point, a letter, a curve or a line of the figure lies
+// between two places of a label (its cells at both, and all between): a
+// number gone out past it would read as its.
+bool MarkBetween(const Figure& f, const InkBox& from, const InkBox& to) {
+  const InkBox swept = from.Joined(to);
+  for (const FigureStroke& s : f.Plane().strokes)
+    if (s.part != kAxesPart && s.part != kEdgesPart && s.part != kGridPart && Overlap(s.reach, swept) &&
+        StrokeBoxDistance(s, swept, 0) < 0)
+      return true;
+  for (const LabelRecord& r : f.Plane().labels)
+    if (r.kind == LabelKind::kLetter && Overlap(r.cells, swept)) return true;
   return false;
 }
 
@@ -222,9 +314,12 @@ const char* RuleName(Rule r) {
     case Rule::kOverText: return "kOverText";
     case Rule::kOutsideArea: return "kOutsideArea";
     case Rule::kInPromptBand: return "kInPromptBand";
-    case Rule::kBesidePoint: return "kBesidePoint";
+    case Rule::kAcrossNotEmpty: return "kAcrossNotEmpty";
+    case Rule::kPastMark: return "kPastMark";
+    case Rule::kNearEdge: return "kNearEdge";
     case Rule::kNearerOther: return "kNearerOther";
     case Rule::kHaloOverMark: return "kHaloOverMark";
+    case Rule::kAlongText: return "kAlongText";
   }
   return "?";
 }
@@ -287,15 +382,25 @@ class Judge {
     if (std::any_of(f_.Prompts().begin(), f_.Prompts().end(), [&](const InkBox& band) { return Overlap(band, at); }))
       broken.Add(Rule::kInPromptBand);
     if (q_.kind == LabelKind::kFigure && f_.Plane().drawn && Side(at) != ownSide_) cost += w_.acrossAxis;
-    // An axis number across its axis beside a point of the figure would read
-    // as the point's label.
+    // An axis number across its axis where the figure does not leave that
+    // side empty: beside a point or dot it would read as the point's label,
+    // beside a curve stand between its branches.
     if (p.across)
-      for (const FigureStroke* s : nearby_)
-        if (s->part >= 0 && f_.Plane().parts[static_cast<size_t>(s->part)] == PartKind::kPoint &&
-            Overlap(s->reach, Grown(atInk, height_))) {
-          broken.Add(Rule::kBesidePoint);
+      for (const FigureStroke* s : nearby_) {
+        // (On the side of the axis where the place is.)
+        const ScreenPoint m = s->points[s->points.size() / 2];
+        if (Side({m.x, m.y, m.x, m.y}) != Side(at)) continue;
+        const bool dot = s->points.size() == 1 ||
+                         (s->part >= 0 && f_.Plane().parts[static_cast<size_t>(s->part)] == PartKind::kPoint);
+        const bool curve = s->part >= 0 && f_.Plane().parts[static_cast<size_t>(s->part)] == PartKind::kCurve;
+        if ((dot && Overlap(s->reach, Grown(atInk, height_))) ||
+            (curve && Overlap(s->reach, Grown(atInk, height_ / 2)) && StrokeBoxDistance(*s, atInk, height_ / 2) < height_ / 2)) {
+          broken.Add(Rule::kAcrossNotEmpty);
           break;
         }
+      }
+    // Out along its tick line past a dot, a point or a letter.
+    if (p.outFrom && MarkBetween(f_, Moved(q_.cells, p.outFrom->x, p.outFrom->y), at)) broken.Add(Rule::kPastMark);
     // Beside another label in one row (most of the lower one's height side
     // by side) and nearer than a space.
     auto crowds = [&](const InkBox& o) {
@@ -313,12 +418,25 @@ class Judge {
       if (Overlap(other, mine)) {
         broken.Add(Rule::kOverLabel);
       } else if (crowds(o)) {
-        if (mate) cost += w_.crowded;
-        else broken.Add(Rule::kCrowded);
+        broken.Add(Rule::kCrowded);
       }
     }
     for (const InkBox& t : f_.Screen().texts)
       if (Overlap(t, g)) broken.Add(Rule::kOverText);
+    // The "0" in line with an axis's number nearer than a character's width
+    // reads as one number with it ("-1 0"); in the y axis's column nearer
+    // than its height, as one of its numbers.
+    if (q_.kind == LabelKind::kOrigin)
+      for (const LabelRecord& r : f_.Plane().labels) {
+        if (r.kind != LabelKind::kXNumber && r.kind != LabelKind::kYNumber) continue;
+        const Num row = std::min(r.cells.y1, at.y1) - std::max(r.cells.y0, at.y0);
+        const Num gap = std::max(r.cells.x0 - at.x1, at.x0 - r.cells.x1);
+        const Num column = std::min(r.cells.x1, at.x1) - std::max(r.cells.x0, at.x0);
+        const Num below = std::max(r.cells.y0 - at.y1, at.y0 - r.cells.y1);
+        if ((row > height_ / 3 && gap < at.x1 - at.x0) ||
+            (r.kind == LabelKind::kYNumber && column > (at.x1 - at.x0) / 3 && below < height_))
+          broken.Add(Rule::kCrowded);
+      }
     // (Rules are only added and costs only grow: a place that can no longer
     // win is given up at once.)
     auto lost = [&] { return broken.Count() > fewest || (broken.Count() == fewest && cost >= least); };
@@ -331,12 +449,20 @@ class Judge {
       const FigureStroke& s = *k;
       if (!Overlap(s.reach, beside)) continue;
       const bool axis = s.part == kAxesPart, grid = s.part == kGridPart;
+      // A number's ink clear of the plane's edge lines by kEdgeClear.
+      if (number_ && EdgeLine(f_, s) && StrokeBoxDistance(s, atInk, kEdgeClear) < kEdgeClear) {
+        broken.Add(Rule::kNearEdge);
+        if (lost()) return v;
+        continue;
+      }
       // (A label stands on the grid, its numbers over the heavy lines of
       // their ticks; but an axis letter, which has places to choose from at
       // the axis's end, stands clear of the heavy lines. None keeps a margin
       // from the grid.)
       if (grid && q_.kind != LabelKind::kLetter) continue;
-      const Num d = StrokeBoxDistance(s, atInk, 2 * kLabelMargin);
+      // (A point keeps a little more clear of its ink: its glyphs' cells.)
+      const bool point = s.part >= 0 && f_.Plane().parts[static_cast<size_t>(s.part)] == PartKind::kPoint;
+      const Num d = StrokeBoxDistance(s, point ? Grown(atInk, 1.5f) : atInk, 2 * kLabelMargin);
       if (d < 0) {
         broken.Add(Rule::kCrossed);
       } else if (s.drawn && !axis && Overlap(s.reach, painted) && Covers(s, painted)) {
@@ -423,9 +549,7 @@ LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w
   LabelPlace best;
   int fewest = kRuleCount + 1;
   Num least = 1e30f;
-  std::vector<Judge::Verdict> judged(places.size());
-  for (size_t i = 0; i < places.size(); ++i) {
-    const Candidate& p = places[i];
+  for (const Candidate& p : places) {
     // Places come cheapest first: once a clear place is found, none that
     // costs more before the figure is looked at can win.
     if (fewest == 0 && p.cost >= least) break;
@@ -434,7 +558,6 @@ LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w
     const Judge::Verdict v = judge.At(p, fewest, least);
     if (known && v.broken.Any()) known->places.push_back(at);
     if (!v.judged) continue;
-    judged[i] = v;
     const int n = v.broken.Count();
     if (n < fewest || (n == fewest && v.cost < least)) {
       best = {p.offset, v.ground, v.broken};
@@ -442,50 +565,48 @@ LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w
     }
   }
   if (known && fewest > kRuleCount) best.broken.Add(Rule::kCrossed);  // (every place known: none clear)
-  if (best.Clear() || q.besideOnly || known || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
-    return best;
-  // No clear place: on its tick over what crosses it, on a halo no nearer
-  // than its margin to a mark; at its own place (the first of its places),
-  // or where that breaks a rule a halo keeps, the first of the others that
-  // breaks none; where every place breaks one, the one that breaks fewest,
-  // a mark under its halo counting twice (the halo would hide it).
-  LabelPlace fewestHalo;
-  int leastWeight = 2 * kRuleCount + 2;
-  for (size_t i = 0; i < places.size(); ++i) {
-    const Candidate& p = places[i];
-    // (A place judged whole above is not judged again.)
-    const Judge::Verdict v = judged[i].judged ? judged[i] : judge.At(p);
+  return best;
+}
+
+// An axis number with no clear place: the first of its places (cheapest
+// first) where it may stand on a halo over what crosses it. A halo lifts
+// kCrossed and kOverDrawn, and only where what crosses it does so steeply:
+// it keeps every other rule, and comes near no mark (kHaloOverMark) and has
+// no line along its text (kAlongText). None: nothing.
+std::optional<LabelPlace> HaloPlace(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
+  const std::vector<Candidate> places = Places(f, q, w);
+  const Judge judge(f, q, w, places);
+  for (const Candidate& p : places) {
+    const Judge::Verdict v = judge.At(p);
     LabelPlace halo{p.offset, v.ground, {}, true};
     for (int r = 0; r < kRuleCount; ++r)
       if (const Rule rule = static_cast<Rule>(r);
           v.broken.Has(rule) && rule != Rule::kCrossed && rule != Rule::kOverDrawn)
         halo.broken.Add(rule);
-    if (MarkIn(f, q, Grown(Moved(q.cells, p.offset.x, p.offset.y), kLabelMargin)))
-      halo.broken.Add(Rule::kHaloOverMark);
-    if (halo.Clear()) return halo;
-    const int weight = halo.broken.Count() + halo.broken.Has(Rule::kHaloOverMark);
-    if (weight < leastWeight) fewestHalo = halo, leastWeight = weight;
+    if (halo.broken.Any()) continue;
+    const InkBox cells = Moved(q.cells, p.offset.x, p.offset.y);
+    const InkBox ink = q.ink.Empty() ? cells : Moved(q.ink, p.offset.x, p.offset.y);
+    if (MarkIn(f, q, Grown(cells, kLabelMargin)) || AlongText(f, ink)) continue;
+    return halo;
   }
-  return fewestHalo;
+  return std::nullopt;
 }
 
 }  // namespace
 
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
-  LabelPlace p = PlaceFrom(f, q, w);
-  // (A place on a halo only where no start further out has a clear one: out
-  // to `further` for a value the lesson marks; for a y number whose halo
-  // breaks a rule, out along its tick line to three grid units, where it
-  // still reads as its row's. An x number further down or up would read as
-  // a y number.)
-  if ((p.Clear() && !p.onHalo) || q.besideOnly || (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber))
-    return p;
-  const Num reach = q.further > 0                             ? q.further
-                    : p.Clear() || q.kind == LabelKind::kXNumber ? 0
-                                                                 : 3 * f.Plane().unit;
+  const LabelPlace p = PlaceFrom(f, q, w);
   const bool xAxis = q.kind == LabelKind::kXNumber;
+  if (p.Clear() || (!xAxis && q.kind != LabelKind::kYNumber)) return p;
+  // No clear place on its tick: out along its tick line into empty grid
+  // (a y number to three grid units, a value the lesson marks to its
+  // `further`; an x number further down or up would read as a y number),
+  // past no dot, point or letter.
+  const Num reach = q.further > 0 ? q.further : xAxis ? 0 : 3 * f.Plane().unit;
   const Num middle = xAxis ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
   const Num outward = middle > 2 * (xAxis ? f.Plane().originY : f.Plane().originX) ? 1 : -1;
+  const Num d = AwayFromAxis(f, q.cells, xAxis);
+  const InkBox own = xAxis ? Moved(q.cells, 0, d) : Moved(q.cells, d, 0);
   KnownBroken known;  // (only a clear place is taken there)
   for (Num out = 2; out <= reach; out += 2) {
     LabelQuery there = q;
@@ -493,10 +614,34 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
     there.cells = Moved(q.cells, shift.x, shift.y);
     if (!q.ink.Empty()) there.ink = Moved(q.ink, shift.x, shift.y);
     LabelPlace further = PlaceFrom(f, there, w, &known, shift);
-    if (xAxis) further.offset.y += outward * out;
-    else further.offset.x += outward * out;
-    if (further.Clear() && !further.onHalo) return further;
+    further.offset.x += shift.x, further.offset.y += shift.y;
+    if (further.Clear() && !MarkBetween(f, own, Moved(q.cells, further.offset.x, further.offset.y)))
+      return further;
   }
+  // Else on a halo where one keeps the rules.
+  if (std::optional<LabelPlace> halo = HaloPlace(f, q, w)) return *halo;
+  // A value the lesson marks, where a line of the figure runs along its tick
+  // line: just beside that line, across it by half its height and a margin
+  // (above it, or left of it, first).
+  if (q.further > 0) {
+    const Num lift = (q.cells.y1 - q.cells.y0) / 2 + kLabelMargin;
+    for (Num side : {-1.0f, 1.0f}) {
+      LabelQuery beside = q;
+      beside.further = 0;
+      const ScreenPoint shift = xAxis ? ScreenPoint{side * lift, 0} : ScreenPoint{0, side * lift};
+      beside.cells = Moved(q.cells, shift.x, shift.y);
+      if (!q.ink.Empty()) beside.ink = Moved(q.ink, shift.x, shift.y);
+      LabelPlace there = PlaceFrom(f, beside, w);
+      if (!there.Clear()) {
+        const std::optional<LabelPlace> halo = HaloPlace(f, beside, w);
+        if (!halo) continue;
+        there = *halo;
+      }
+      there.offset.x += shift.x, there.offset.y += shift.y;
+      return there;
+    }
+  }
+  // Else at its place breaking what it breaks there.
   return p;
 }
 
@@ -511,17 +656,12 @@ Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset) {
     const Num own = x ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
     const Num there = own + 2 * (x ? offset.y : offset.x);
     c.across = (own < 2 * axis) != (there < 2 * axis);
+    // (Further out on its own side than its first place there: out along
+    // its tick line from that place.)
+    const Num d = AwayFromAxis(f, q.cells, x), along = x ? offset.y : offset.x;
+    if (!c.across && std::fabs(along - d) > 0.01f) c.outFrom = x ? ScreenPoint{offset.x, d} : ScreenPoint{d, offset.y};
   }
   return Judge(f, q, w, {c}).At(c).broken;
-}
-
-Num NearestFromAxis(const std::vector<InkBox>& cells, Num axisY) {
-  Num nearest = 0;
-  for (const InkBox& c : cells) {
-    const Num from = c.y0 >= axisY ? c.y0 - axisY : axisY - c.y1;
-    if (from > 0 && (nearest == 0 || from < nearest)) nearest = from;
-  }
-  return nearest;
 }
 
 }  // namespace lessons

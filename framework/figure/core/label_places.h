@@ -5,11 +5,15 @@
 // The rules are named in label_rules.h.
 //
 // The places: an axis number's along its own tick line, on either side of
-// the axis and outwards from it (never along the axis); the origin's "0" in
-// one of the four cells around the origin; an axis letter's as its caller
-// lists them; a figure label's within its reach of its own place. A value a
-// lesson marks on an axis (at a guide's foot) may go further out along its
-// tick line, where the "0" or another value stands in its way.
+// the axis and outwards from it (never along the axis), moved inward at the
+// plane's edge; the origin's "0" in one of the four corners of the origin
+// (kOriginCorners); an axis letter's as its caller lists them; a figure
+// label's within its reach of its own place. A y number, and a value a
+// lesson marks on an axis (at a guide's foot), may go further out along its
+// tick line into empty grid. Where no place is clear, an axis number may
+// stand on a halo over what crosses it steeply; where no halo keeps the
+// rules either, it stands at its own place breaking them (and the figure's
+// check fails): there is no place that "breaks fewest" for a number.
 //
 // This is a pure function of the figure, the label and the weights.
 #pragma once
@@ -25,13 +29,22 @@ namespace lessons {
 struct PlaceWeights {
   Num perUnitAway = 0.25f;  // each unit from its own place
   Num underLater = 10;      // its margin under a curve or line drawn at a later step
-  Num crowded = 10;         // nearer to another label along its row than a space
   Num acrossAxis = 40;      // on the other side of an axis than its own place
   Num perUnitNarrow = 1;    // each unit of white less than a margin between it and the nearest ink
   Num perPlaceLater = 10;   // a letter or the "0": each place further down its list
   Num numberOtherSide = 5;  // an axis number on the other side of its axis
   Num perUnitOut = 1;       // an axis number: each unit out along its tick line (then on either side)
 };
+
+// The corners of the origin the "0" may stand in, in the order they are
+// tried: below the x axis, where it reads as the origin, left of the y axis
+// and then right; above it, where it reads as an intercept, last.
+enum class OriginCorner { kLowerLeft, kLowerRight, kUpperLeft, kUpperRight };
+inline constexpr OriginCorner kOriginCorners[] = {OriginCorner::kLowerLeft, OriginCorner::kLowerRight,
+                                                  OriginCorner::kUpperLeft, OriginCorner::kUpperRight};
+
+// How far an axis number's ink stands at least from an edge line of its plane.
+inline constexpr Num kEdgeClear = 2;
 
 // How far a figure's label may move from its own place.
 inline constexpr Num kFigureLabelReach = 60;
@@ -51,30 +64,22 @@ struct LabelQuery {
   // Its ink there (empty: its cells). What crosses its cells but not its
   // ink only crosses its margin.
   InkBox ink{};
-  // kOrigin: how far from the origin the x axis's first number stands (0:
-  // none is known); the "0" moves out along the axis no nearer to it than
-  // three labels' height.
-  Num xNumbersFrom = 0;
-  // kOrigin: how far from the x axis the y axis's nearest number's cells
-  // start (0: none is known); the "0" keeps a margin short of them.
-  Num yNumbersFrom = 0;
   // kXNumber, kYNumber: how much further out its cells may start where none
-  // of its places is clear (0: none; a value the lesson marks on an axis; a
-  // y number whose every halo breaks a rule goes out to three grid units).
-  // From each start, 2 units further out than the last, its places are
-  // looked at as from its own; the first start with a clear one gives it.
+  // of its places is clear (0: none, but a y number goes out to three grid
+  // units; a value the lesson marks on an axis). From each start, 2 units
+  // further out than the last, its places are looked at as from its own;
+  // the first start with a clear one gives it.
   Num further = 0;
-  // kXNumber, kYNumber: its places beside its axis only (no halo, no start
-  // further out): whether one of them is clear.
-  bool besideOnly = false;
 };
 
 struct LabelPlace {
   ScreenPoint offset;  // from its own place
   InkBox ground;       // its ground there (on a halo: none is wiped)
   Rules broken;        // the rules it breaks there (none: a clear place, or a halo's that may stand)
-  bool onHalo = false; // an axis number at its own place on a halo, there being no clear place
+  bool onHalo = false; // an axis number on a halo, there being no clear place
   bool Clear() const { return !broken.Any(); }
+  // Clear, and on its own ground.
+  bool Whole() const { return Clear() && !onHalo; }
 };
 
 // The ground of a label with these cells and this ink (empty: its cells):
@@ -83,16 +88,12 @@ struct LabelPlace {
 InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& ink = {});
 
 // The place for the label: the clear place of least cost; where there is
-// none, for an axis number its own place on its tick on a halo (judged by
-// the rules a halo keeps: all but kCrossed and kOverDrawn, and
-// kHaloOverMark), for any other label the one that breaks fewest rules,
-// then of least cost.
+// none, for an axis number the first place on its tick where a halo keeps
+// the rules (all but kCrossed and kOverDrawn, and kHaloOverMark and
+// kAlongText), else its own place breaking what it breaks there; for any
+// other label the one that breaks fewest rules, then of least cost.
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w = {});
 // The label moved by `offset` from its own place: the rules it breaks there.
 Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset);
-
-// How far from the level axis at `axisY` the nearest of these cells starts,
-// above or below it (0: none stands clear of it): a query's yNumbersFrom.
-Num NearestFromAxis(const std::vector<InkBox>& cells, Num axisY);
 
 }  // namespace lessons

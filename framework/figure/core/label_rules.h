@@ -11,23 +11,34 @@
 // - kOverLabel: its ground meets another label's ground (for a number of
 //   its own axis's band or the "0": its cells meet that one's cells);
 // - kCrowded: it stands beside another label in one row nearer than a
-//   space, and would read as one text with it (beside a number of its own
-//   band this only costs);
+//   space, and would read as one text with it (the "0" beside an axis's
+//   number nearer than a character's width);
 // - kOverText: its ground meets a text or table cell written beside the
 //   figure;
 // - kOutsideArea: it reaches out of the area its screen's wipe cleared;
 // - kInPromptBand: it reaches into the band where the prompts are written
 //   and wiped (the figure's `prompts`);
-// - kBesidePoint: an axis number on the other side of its axis than its
-//   own place stands beside a point of the figure, and would read as the
-//   point's label;
+// - kAcrossNotEmpty: an axis number on the other side of its axis than its
+//   own place where the figure does not leave that side empty: a point, a
+//   dot or a curve beside it (there it would read as the point's label, or
+//   stand between a curve's branches);
+// - kPastMark: an axis number out along its tick line past a dot, a point,
+//   a letter, a curve or a line (it would read as theirs): only into empty
+//   grid;
+// - kNearEdge: an axis number or the "0" with its ink within 2 units of an
+//   edge line of the plane (a minus lost on the line, a 1 read as a 7);
 // - kNearerOther: a figure's label (of a curve, an arrow or a point)
 //   stands nearer to another part of its own part's kind than to its own;
-// - kHaloOverMark: a label on a halo (an axis number with no clear place,
-//   over what crosses it) comes near a mark a pupil must see whole: a
-//   curve's vertex, an end of a curve or line, a dot, an arrowhead or a
-//   crossing of two curves or lines. Only a halo's place is judged by it;
-//   a halo lifts kCrossed and kOverDrawn.
+// - kHaloOverMark: a label on a halo comes near a mark a pupil must see
+//   whole: a curve's vertex, an end of a curve or line, a dot or point, an
+//   arrow (its shaft or head), a crossing of two curves or lines, an edge
+//   or corner of the plane;
+// - kAlongText: on a halo, a line or curve runs along its text (within 30
+//   degrees of level) through the middle third of its height, where it reads
+//   as a minus or hides one. A halo is for what crosses a number steeply
+//   (a grid line across a y number's digits, a curve's branch passing
+//   across) and lifts kCrossed and kOverDrawn only; only a halo's place is
+//   judged by kHaloOverMark and kAlongText.
 //
 #pragma once
 
@@ -47,11 +58,14 @@ enum class Rule : std::uint8_t {
   kOverText,
   kOutsideArea,
   kInPromptBand,
-  kBesidePoint,
+  kAcrossNotEmpty,
+  kPastMark,
+  kNearEdge,
   kNearerOther,
   kHaloOverMark,
+  kAlongText,
 };
-inline constexpr int kRuleCount = 10;
+inline constexpr int kRuleCount = 13;
 // The rule's name as the header gives it ("kCrossed").
 const char* RuleName(Rule r);
 
@@ -86,8 +100,8 @@ enum class LabelKind {
 // How a label of the figure stands.
 enum class Standing {
   kClear,     // drawn at a place that breaks no rule
-  kOnHalo,    // an axis number drawn at its own place on a halo, breaking no rule a halo keeps
-  kBreaking,  // drawn at the place that breaks fewest, there being no clear one
+  kOnHalo,    // an axis number drawn on a halo, breaking no rule a halo keeps
+  kBreaking,  // drawn at its own place breaking rules, there being no place that keeps them
   kLeftOut,   // not drawn: no place was clear
 };
 

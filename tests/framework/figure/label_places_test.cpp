@@ -20,10 +20,11 @@ Figure PlaneFigure(bool grid = false, InkBox area = {0, 0, 1320, 1300}) {
   f.Begin(plane);
   f.Carry({{500, 100}, {500, 500}}, 2, kAxesPart, true);
   f.Carry({{300, 300}, {700, 300}}, 2, kAxesPart, true);
-  if (grid)
-    for (auto [a, b] : {std::pair<ScreenPoint, ScreenPoint>{{300, 100}, {700, 100}},
-                        {{300, 500}, {700, 500}}, {{300, 100}, {300, 500}}, {{700, 100}, {700, 500}}})
-      f.Carry({a, b}, 1.5f, kEdgesPart, true);
+  if (grid)  // (the outermost grid lines, a unit wide, half a unit before the edges)
+    for (auto [a, b] : {std::pair<ScreenPoint, ScreenPoint>{{299.5f, 99.5f}, {699.5f, 99.5f}},
+                        {{299.5f, 499.5f}, {699.5f, 499.5f}}, {{299.5f, 99.5f}, {299.5f, 499.5f}},
+                        {{699.5f, 99.5f}, {699.5f, 499.5f}}})
+      f.Carry({a, b}, 0.5f, kEdgesPart, true);
   return f;
 }
 
@@ -98,7 +99,7 @@ TEST(LabelPlaces, EachRuleRulesOutTheOwnPlaceByName) {
   Line(f, {560, 320}, {600, 320}, false);
   f.Carry({{580, 255}}, 4, f.NewPart(PartKind::kPoint), true);
   const LabelQuery q{LabelKind::kXNumber, {572, 304, 588, 330}};
-  EXPECT_EQ(RulesAt(f, q, {0, -37}).Names(), Rules{Rule::kBesidePoint}.Names());
+  EXPECT_EQ(RulesAt(f, q, {0, -37}).Names(), Rules{Rule::kAcrossNotEmpty}.Names());
   const LabelPlace p = PlaceLabel(f, q);
   EXPECT_FALSE(p.Clear() && p.offset.y == -37);
 }
@@ -151,91 +152,147 @@ TEST(LabelPlaces, EachCostChoosesAmongTheClearPlaces) {
   }
 }
 
+// The rules of an axis number's places and of the "0", each asserted by name
+// at one place: the figure's scene, the label, where it is moved to.
+TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
+  const InkBox xOne{572, 304, 588, 330};  // an x number below its tick at 580
+  struct NumberRuleRow {
+    const char* what;
+    Rule rule;
+    LabelKind kind;
+    InkBox cells;
+    ScreenPoint offset;
+    std::function<void(Figure&)> scene;
+  } rows[] = {
+      {"across its axis beside a point", Rule::kAcrossNotEmpty, LabelKind::kXNumber, xOne, {0, -37},
+       [](Figure& f) { f.Carry({{580, 255}}, 4, f.NewPart(PartKind::kPoint), true); }},
+      {"across its axis between a curve's branches", Rule::kAcrossNotEmpty, LabelKind::kXNumber, xOne, {0, -37},
+       [](Figure& f) { Line(f, {596, 300}, {600, 260}, false, f.NewPart(PartKind::kCurve)); }},
+      {"out along its tick line past a dot", Rule::kPastMark, LabelKind::kXNumber, xOne, {0, 40},
+       [](Figure& f) { f.Carry({{580, 337}}, 2, kLoosePart, true); }},
+      {"out along its tick line past a letter", Rule::kPastMark, LabelKind::kYNumber, {474, 247, 490, 273}, {-40, 0},
+       [](Figure& f) { f.AddLabel({LabelKind::kLetter, {445, 250, 460, 270}, {}, {}, Standing::kClear}); }},
+      {"its ink within 2 of the plane's edge line", Rule::kNearEdge, LabelKind::kYNumber, {474, 87, 490, 113},
+       {-3, 0}, [](Figure& f) { f = PlaneFigure(true); }},
+      {"the \"0\" in line with a number nearer than a character's width", Rule::kCrowded, LabelKind::kOrigin,
+       {477, 307, 493, 333}, {0, 0},
+       [](Figure& f) { f.AddLabel({LabelKind::kXNumber, {452, 307, 470, 333}, {}, {}, Standing::kClear}); }},
+  };
+  for (const NumberRuleRow& r : rows) {
+    Figure f = PlaneFigure();
+    r.scene(f);
+    EXPECT_EQ(RulesAt(f, {r.kind, r.cells}, r.offset).Names(), Rules{r.rule}.Names()) << r.what;
+  }
+}
+
 // An axis number stays on its tick: on its own side, on the other, then out
-// along its tick line; where none is clear, on a halo at its own place, or
-// at the first place on its tick where the halo comes near no mark (else at
-// its own place, breaking kHaloOverMark).
-TEST(LabelPlaces, AxisNumbersMoveOnlyAlongTheirTickLines) {
-  enum Stands { kClear, kHalo, kHaloOverMark };
-  const std::vector<std::pair<ScreenPoint, ScreenPoint>> alongTick{{{580, 200}, {580, 400}}};
+// along its tick line into empty grid; at the plane's edge moved inward;
+// where none of those is clear, on a halo over what crosses it steeply,
+// never over a mark or with a line along its text; else at its own place,
+// breaking the rules (the figure's check fails on it).
+TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
+  enum Stands { kClear, kHalo, kBreaking };
+  const InkBox xOne{572, 304, 588, 330};
+  const std::pair<ScreenPoint, ScreenPoint> alongTick{{580, 200}, {580, 400}};
   struct NumberRow {
     const char* what;
     LabelKind kind;
     InkBox cells;  // its own place
-    std::vector<std::pair<ScreenPoint, ScreenPoint>> later;  // lines (a dot where both ends meet)
-    Num dx, dy;  // the offset expected (NAN: any, but on the tick line)
-    Stands stands = kClear;
-    Num further = 0;  // how much further out it may start (a value a lesson marks)
+    std::function<void(Figure&)> scene;
+    Stands stands;
+    std::function<bool(ScreenPoint)> at;  // where it stands
   } rows[] = {
-      {"x number clear below", LabelKind::kXNumber, {572, 304, 588, 330}, {}, 0, 3},
-      {"x number crossed below: above", LabelKind::kXNumber, {572, 304, 588, 330},
-       {{{560, 320}, {600, 320}}}, 0, -37},
-      {"x number crossed on both sides: further out", LabelKind::kXNumber, {572, 304, 588, 330},
-       {{{560, 309}, {600, 309}}, {{560, 290}, {600, 290}}}, 0, NAN},
-      {"x number crossed along its whole tick line: its own place, on a halo", LabelKind::kXNumber,
-       {572, 304, 588, 330}, alongTick, 0, 3, kHalo},
-      {"x number on a halo keeps clear of a dot below: above", LabelKind::kXNumber, {572, 304, 588, 330},
-       {alongTick[0], {{580, 318}, {580, 318}}}, 0, NAN, kHalo},
-      {"x number over a guide along its tick ending under it: its own place, on a halo",
-       LabelKind::kXNumber, {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, 3, kHalo},
-      {"x number on a halo keeps clear of a line's end below: above", LabelKind::kXNumber, {572, 304, 588, 330},
-       {alongTick[0], {{560, 340}, {578, 318}}}, 0, NAN, kHalo},
-      {"x number on a halo keeps clear of two lines crossing below: above", LabelKind::kXNumber,
-       {572, 304, 588, 330}, {alongTick[0], {{560, 305}, {600, 330}}, {{560, 330}, {600, 305}}}, 0, NAN, kHalo},
-      {"x number with dots on both sides of its tick: its own place, breaking kHaloOverMark",
-       LabelKind::kXNumber, {572, 304, 588, 330},
-       {alongTick[0], {{580, 318}, {580, 318}}, {{580, 282}, {580, 282}}}, 0, 3, kHaloOverMark},
-      {"a value that may go further: the first start with a clear place", LabelKind::kXNumber,
-       {572, 304, 588, 330}, {{{580, 200}, {580, 330}}}, 0, 30, kClear, 2 * kNumberReach},
-      {"y number crossed left: right", LabelKind::kYNumber, {474, 247, 490, 273},
-       {{{480, 240}, {480, 280}}}, 36, 0},
+      {"clear below", LabelKind::kXNumber, xOne, [](Figure&) {}, kClear, [](ScreenPoint p) { return p.y == 3; }},
+      {"crossed below: above", LabelKind::kXNumber, xOne, [](Figure& f) { Line(f, {560, 320}, {600, 320}, false); },
+       kClear, [](ScreenPoint p) { return p.y == -37; }},
+      {"crossed steeply by a guide along its whole tick line: on a halo at its place", LabelKind::kXNumber, xOne,
+       [&](Figure& f) { Line(f, alongTick.first, alongTick.second, false); }, kHalo,
+       [](ScreenPoint p) { return p.y == 3; }},
+      {"the guide and a dot below: a halo above", LabelKind::kXNumber, xOne,
+       [&](Figure& f) {
+         Line(f, alongTick.first, alongTick.second, false);
+         f.Carry({{580, 318}}, 5, f.NewPart(PartKind::kPoint), false);
+       },
+       kHalo, [](ScreenPoint p) { return p.y < 0; }},
+      {"an arrowhead under either halo: breaking", LabelKind::kXNumber, xOne,
+       [&](Figure& f) {
+         Line(f, alongTick.first, alongTick.second, false);
+         const int arrow = f.NewPart(PartKind::kArrow);
+         for (const auto& [a, b] : ArrowSegments({540, 318}, {578, 318}, kHeadLength)) Line(f, a, b, false, arrow);
+         for (const auto& [a, b] : ArrowSegments({540, 282}, {578, 282}, kHeadLength)) Line(f, a, b, false, arrow);
+       },
+       kBreaking, [](ScreenPoint p) { return p.y == 3; }},
+      {"a line along its text's middle: no halo, breaking", LabelKind::kYNumber, {474, 247, 490, 273},
+       [](Figure& f) { Line(f, {300, 260}, {700, 260}, false); }, kBreaking,
+       [](ScreenPoint p) { return p.x == 0 || p.x == 3; }},
+      {"a y number beside dots on both sides: out along its tick line, past no dot", LabelKind::kYNumber,
+       {474, 247, 490, 273},
+       [](Figure& f) {
+         for (ScreenPoint dot : {ScreenPoint{482, 260}, ScreenPoint{518, 260}})
+           f.Carry({dot}, 5, f.NewPart(PartKind::kPoint), false);
+       },
+       kBreaking, [](ScreenPoint) { return true; }},
+      {"at the top row: inside the plane, moved down less than its height", LabelKind::kYNumber,
+       {474, 87, 490, 113}, [](Figure& f) { f = PlaneFigure(true); }, kClear,
+       [](ScreenPoint p) { return p.y > 0 && p.y <= 26; }},
   };
   for (const NumberRow& r : rows) {
     Figure f = PlaneFigure();
-    for (auto [a, b] : r.later)
-      if (a.x == b.x && a.y == b.y) f.Carry({a}, 5, f.NewPart(PartKind::kPoint), false);
-      else Line(f, a, b, false);
-    LabelQuery q{r.kind, r.cells};
-    q.further = r.further;
-    const LabelPlace p = PlaceLabel(f, q);
-    EXPECT_EQ(p.onHalo, r.stands != kClear) << r.what;
-    EXPECT_EQ(p.broken.Has(Rule::kHaloOverMark), r.stands == kHaloOverMark) << r.what << ": " << p.broken.Names();
-    EXPECT_EQ(p.Clear(), r.stands != kHaloOverMark) << r.what << ": " << p.broken.Names();
-    const Num along = r.kind == LabelKind::kXNumber ? p.offset.x : p.offset.y;
-    const Num across = r.kind == LabelKind::kXNumber ? p.offset.y : p.offset.x;
-    EXPECT_EQ(along, 0) << r.what;
-    if (!std::isnan(r.dx + r.dy)) EXPECT_EQ(across, r.kind == LabelKind::kXNumber ? r.dy : r.dx) << r.what;
-    else EXPECT_TRUE(across > 3 || across <= -37) << r.what << ": " << across;
+    r.scene(f);
+    const LabelPlace p = PlaceLabel(f, {r.kind, r.cells});
+    EXPECT_EQ(p.onHalo, r.stands == kHalo) << r.what << ": " << p.broken.Names();
+    EXPECT_EQ(p.Clear(), r.stands != kBreaking) << r.what << ": " << p.broken.Names();
+    EXPECT_TRUE(r.at(p.offset)) << r.what << ": (" << p.offset.x << ", " << p.offset.y << ")";
+    if (r.kind == LabelKind::kXNumber) EXPECT_EQ(p.offset.x, 0) << r.what;
   }
 }
 
-// A y number whose every halo on its tick would come near a dot goes out
-// along its tick line, past the dot, to a clear place within three units.
-TEST(LabelPlaces, AYNumberBesideDotsOnBothSidesGoesOutAlongItsTickLine) {
-  Figure f = PlaneFigure();
-  for (ScreenPoint dot : {ScreenPoint{482, 260}, ScreenPoint{518, 260}})
-    f.Carry({dot}, 5, f.NewPart(PartKind::kPoint), false);
-  const LabelPlace p = PlaceLabel(f, {LabelKind::kYNumber, {474, 247, 490, 273}});
-  EXPECT_TRUE(p.Clear()) << p.broken.Names();
-  EXPECT_FALSE(p.onHalo);
-  EXPECT_EQ(p.offset.y, 0);
-  EXPECT_LE(490 + p.offset.x, 477);  // its cells left of the dot
-  EXPECT_GE(p.offset.x, -3 * 40);
+// A parabola's vertex under a halo: an x number at the origin's tick
+// crossed steeply stands on a halo there, but not where the parabola the
+// figure carries has its vertex under it.
+TEST(LabelPlaces, NoHaloOverAParabolasVertex) {
+  for (bool parabola : {false, true}) {
+    Figure f = PlaneFigure();
+    if (parabola) {
+      PlaneSetup s;
+      s.curves = {GraphSetup{.a = 4}};
+      f.Declare(s, 2);
+    }
+    Line(f, {494, 280}, {506, 360}, false);
+    const LabelPlace p = PlaceLabel(f, {LabelKind::kXNumber, {492, 302, 508, 328}});
+    EXPECT_EQ(p.onHalo, !parabola) << parabola << ": " << p.broken.Names() << " at " << p.offset.x << ", " << p.offset.y;
+    EXPECT_EQ(p.Clear(), !parabola) << parabola << ": " << p.broken.Names();
+  }
 }
 
-// The "0" in the first clear one of the four cells around the origin; a
-// letter at the first clear one of its places.
-TEST(LabelPlaces, OriginAndLettersTakeTheirFirstClearPlace) {
-  Figure f = PlaneFigure();
-  const InkBox zero{474, 300, 500, 326};  // below left of the origin
-  EXPECT_EQ(PlaceLabel(f, {LabelKind::kOrigin, zero}).offset.x, -7);  // its margin clear of the y axis
-  Line(f, {460, 310}, {495, 340}, false);  // a curve through its cell
-  const LabelPlace p = PlaceLabel(f, {LabelKind::kOrigin, zero});
-  EXPECT_TRUE(p.Clear()) << p.broken.Names();
-  EXPECT_TRUE(p.offset.y < 0 || p.offset.x > 0) << p.offset.x << ", " << p.offset.y;
-  EXPECT_LE(std::fabs(p.offset.x), 2 * f.Plane().unit);
-  EXPECT_LE(std::fabs(p.offset.y), 2 * f.Plane().unit);
+// The "0" stands in the first corner of the origin, in the table's order,
+// that keeps the rules: lower left, lower right, upper left, upper right.
+TEST(LabelPlaces, TheOriginsZeroTakesItsCornersInOrder) {
+  const InkBox zero{474, 300, 500, 326};
+  const InkBox lowerLeft{440, 305, 495, 340}, lowerRight{505, 305, 560, 340}, upperLeft{440, 260, 495, 295};
+  const std::vector<InkBox> texts[] = {{}, {lowerLeft}, {lowerLeft, lowerRight}, {lowerLeft, lowerRight, upperLeft}};
+  ASSERT_EQ(std::size(kOriginCorners), 4u);
+  for (size_t k = 0; k < 4; ++k) {
+    Figure f = PlaneFigure();
+    for (const InkBox& t : texts[k]) f.AddText(t);
+    const LabelPlace p = PlaceLabel(f, {LabelKind::kOrigin, zero});
+    const InkBox at = Moved(zero, p.offset.x, p.offset.y);
+    const bool left = at.x1 <= 500, below = at.y0 >= 300;
+    const OriginCorner corner = below ? (left ? OriginCorner::kLowerLeft : OriginCorner::kLowerRight)
+                                      : (left ? OriginCorner::kUpperLeft : OriginCorner::kUpperRight);
+    EXPECT_TRUE(p.Clear()) << k << ": " << p.broken.Names();
+    EXPECT_EQ(corner, kOriginCorners[k]) << k;
+    // Within its own height of the origin.
+    EXPECT_LE(std::hypot(std::min(std::fabs(at.x0 - 500), std::fabs(at.x1 - 500)),
+                         std::min(std::fabs(at.y0 - 300), std::fabs(at.y1 - 300))),
+              26)
+        << k;
+  }
+}
 
+// A letter at the first clear one of its places.
+TEST(LabelPlaces, LettersTakeTheirFirstClearPlace) {
+  Figure f = PlaneFigure();
   LabelQuery letter{LabelKind::kLetter, Cells(660, 250), kLoosePart, {{0, 0}, {50, 30}, {0, 60}}};
   Line(f, {650, 260}, {700, 260}, false);
   EXPECT_EQ(PlaceLabel(f, letter).offset.x, 50);

@@ -17,7 +17,7 @@ void DrawUnnumberedPlane(Lesson& L, float xFrom, float xTo, float yFrom, float y
                          float yStep, float unit) {
   L.A41 = 100, L.I = 100, L.XI2 = xFrom, L.B3 = xTo, L.B4 = yFrom, L.X = yTo;
   L.XSTEP = xStep, L.GGX = yStep, L.NO = unit, L.SIZE = 1, L.N = -1;
-  L.DrawCoordinatePlane();
+  L.DrawCoordinatePlane(true);  // (its numbers: the value labels that follow)
 }
 
 // The lines and outlines drawn, without the filled boxes (the labels' grounds).
@@ -201,8 +201,10 @@ TEST(DecimalAxisLabels, DecimalPlaneOfTwoHundredthsIsLabelledInTenths) {
   auto texts = VisibleTexts(b);
   // Five numbers on each axis, each set as one: "0", its point on their
   // baseline in a gap narrower than a digit, the tenth; each x number centred
-  // on its grid line, each y number ending short of the axis.
-  ASSERT_EQ(texts.size(), 30u);
+  // on its grid line, each y number ending short of the axis; the origin's
+  // "0" last.
+  ASSERT_EQ(texts.size(), 31u);
+  EXPECT_EQ(texts.back().text, "0");
   for (int i = 0; i < 10; ++i) {
     const auto &whole = texts[3 * i], &point = texts[3 * i + 1], &tenth = texts[3 * i + 2];
     EXPECT_EQ(whole.text, "0");
@@ -224,8 +226,8 @@ TEST(DecimalAxisLabels, LabelStepsAndWholeValues) {
   {
     // Steps of 0.5 labelled every second index: whole values without a point.
     // "-3" (47 units of ink at size 26) 60 units from "-2" is narrowed (to
-    // 15 sixteenths or less), and the origin's "0" with them: wiped and drawn
-    // again at the axis.
+    // 15 sixteenths or less), and the origin's "0" with them, placed once
+    // after them below the x axis beside the origin.
     Bench b;
     auto& L = b.L;
     DrawUnnumberedPlane(L, -3.5f, 3.5f, 0, 0, 0.5f, 1, 30);
@@ -233,21 +235,21 @@ TEST(DecimalAxisLabels, LabelStepsAndWholeValues) {
     L.XSTEP = 0.5f;
     L.BB1 = 2, L.BB2 = 0;
     L.DrawDecimalAxisLabels();
-    std::vector<std::string> expected{"0", "-3", "-2", "-1", "1", "2", "3"};
+    std::vector<std::string> expected{"-3", "-2", "-1", "1", "2", "3", "0"};
     EXPECT_EQ(b.Texts(), expected);
     const std::vector<TextCall> texts = VisibleTexts(b);
-    // The plane's "0" wiped (its ground clear of the axes), then drawn below
-    // left of the origin.
+    // The "0"'s ground wiped first (clear of the axes), its text drawn last
+    // below the x axis beside the origin.
     float x0, y0, x1, y1;
     ASSERT_EQ(std::sscanf(FilledBoxes(b.Log())[0].c_str(), "%f %f %f %f", &x0, &y0, &x1, &y1), 4);
-    EXPECT_LE(x1, L.X8 - 3);
+    EXPECT_TRUE(x1 <= L.X8 - 3 || x0 >= L.X8 + 3);
     EXPECT_GE(y0, L.R + 3);
-    EXPECT_EQ(texts[0].text, "0");
-    EXPECT_LT(texts[0].x, L.X8);
-    EXPECT_GT(texts[0].y, L.R);
-    const int narrowed = texts[1].a;
+    EXPECT_EQ(texts.back().text, "0");
+    EXPECT_LT(std::fabs(texts.back().x - L.X8), 30);
+    EXPECT_GT(texts.back().y, L.R);
+    const int narrowed = texts[0].a;
     EXPECT_LE(narrowed, 15);
-    EXPECT_EQ(texts[1].x, L.X8 - 60 * 3 - 26 * narrowed / 16.0f);
+    EXPECT_EQ(texts[0].x, L.X8 - 60 * 3 - 26 * narrowed / 16.0f);
     for (const TextCall& t : texts) EXPECT_EQ(std::make_pair(t.a, t.b), std::make_pair(narrowed, 8));
   }
   {
@@ -259,31 +261,31 @@ TEST(DecimalAxisLabels, LabelStepsAndWholeValues) {
     L.BB1 = 5, L.BB2 = 1;
     L.DrawDecimalAxisLabels();
     auto texts = b.Texts();
-    ASSERT_EQ(texts.size(), 10u);
+    ASSERT_EQ(texts.size(), 11u);  // (and the "0")
     EXPECT_EQ(texts.front(), "200");
-    EXPECT_EQ(texts.back(), "2000");
+    EXPECT_EQ(texts[9], "2000");
   }
 }
 
-// Where a y label has no clear place beside the axis at the usual width
-// (dots of a curve still to come on both sides at -1), the y labels are
-// narrowed together until it has one.
-TEST(DecimalAxisLabels, YLabelsNarrowTogetherWhereOneHasNoClearPlace) {
+// Where a y label has no clear place beside the axis (dots of a curve still
+// to come on both sides at -2), the plane's numbers are set smaller together:
+// one size and width for all.
+TEST(DecimalAxisLabels, NumbersAreSetSmallerTogetherWhereOneHasNoClearPlace) {
+  std::set<std::pair<float, int>> sets[2];  // (height, sixteenths of the width)
   for (bool dots : {false, true}) {
     Bench b;
     auto& L = b.L;
     DrawUnnumberedPlane(L, -3, 3, -3, 3, 1, 1, 60);
     if (dots)
-      for (float x : {L.X8 - 44, L.X8 + 44}) L.FigureByHand().Carry({{x, L.R + 60}}, 5, L.FigureByHand().NewPart(PartKind::kPoint), false);
+      for (float x : {L.X8 - 44, L.X8 + 44})
+        L.FigureByHand().Carry({{x, L.R + 120}}, 5, L.FigureByHand().NewPart(PartKind::kPoint), false);
     b.ClearLog();
-    L.BB1 = 1, L.BB2 = 1;
+    L.BB1 = 2, L.BB2 = 2;
     L.DrawDecimalAxisLabels();
-    std::set<int> widths;  // of the y labels' cells, in sixteenths
-    for (const TextCall& t : VisibleTexts(b))
-      if (t.y < L.R - 10 || t.y > L.R + 30) widths.insert(t.b == 8 ? t.a : 16);
-    EXPECT_EQ(widths.size(), 1u) << dots;
-    EXPECT_EQ(*widths.begin() < 16, dots);
+    for (const TextCall& t : VisibleTexts(b)) sets[dots].insert({t.b == 8 ? t.size * 8 : t.size, t.b == 8 ? t.a : 16});
+    EXPECT_EQ(sets[dots].size(), 1u) << dots;
   }
+  EXPECT_LT(*sets[1].begin(), *sets[0].begin());
 }
 
 TEST(DecimalAxisLabels, ValuesOfOneOrMoreGetNoLeadingZero) {
@@ -310,12 +312,12 @@ TEST(DecimalAxisLabels, ValuesOfOneOrMoreGetNoLeadingZero) {
   auto texts = VisibleTexts(b);
   std::vector<std::string> all;
   for (const auto& t : texts) all.push_back(t.text);
-  std::vector<std::string> expected{"0", "0", ".", "5", "1", "1", ".", "5", "2", "2", ".", "5", "3"};
+  std::vector<std::string> expected{"0", ".", "5", "1", "1", ".", "5", "2", "2", ".", "5", "3", "0"};
   EXPECT_EQ(all, expected);
   // "2.5", narrowed, keeps its point between its digits.
-  EXPECT_LT(texts[10].a, 16);
-  EXPECT_GT(texts[10].x, texts[9].x);
-  EXPECT_LT(texts[10].x, texts[11].x);
+  EXPECT_LT(texts[9].a, 16);
+  EXPECT_GT(texts[9].x, texts[8].x);
+  EXPECT_LT(texts[9].x, texts[10].x);
 }
 
 TEST(DecimalAxisLabels, LabelStepsBelowOneBecomeFive) {
@@ -326,7 +328,7 @@ TEST(DecimalAxisLabels, LabelStepsBelowOneBecomeFive) {
     b.ClearLog();
     L.BB1 = every, L.BB2 = every;
     L.DrawDecimalAxisLabels();
-    std::vector<std::string> expected{"5", "10", "5", "10"};
+    std::vector<std::string> expected{"5", "10", "5", "10", "0"};
     EXPECT_EQ(b.Texts(), expected) << every;
     EXPECT_EQ(L.BB1, 5);
     EXPECT_EQ(L.BB2, 5);
