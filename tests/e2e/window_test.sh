@@ -46,6 +46,13 @@
 #     XInitExtension while SDL starts, SDL_CreateWindow as the window is
 #     made), the X server is killed: let go on, the program ends within a
 #     second, with status 1 and one line of its own saying so;
+#   window_test.sh nomemory PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
+#     on a screen of 7680x4320, started in a work area of 1024x576, its
+#     address space limited to 64 MB more than it uses at the menu (too
+#     little for a window surface or a picture of 7680x4320), the window
+#     made 7680x4320: the program runs on; made 1920x1080 then, it shows
+#     what a run at that size shows, pixel for pixel, and the close request
+#     ends it with status 0;
 #   window_test.sh nodisplay PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
 #     without a display it ends within a second, with status 1 and one line;
 #   window_test.sh rightalt PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
@@ -107,10 +114,12 @@ fi
 # number that some other server holds (its lock file /tmp/.XN-lock names
 # another process) makes Xvfb give up, and the next one of the slot is tried.
 slot=${E2E_SLOT:-$((RANDOM % 50))}
+screen=1920x1080x24
+[ "$mode" = nomemory ] && screen=7680x4320x24
 display=""
 for attempt in $(seq 0 9); do
   number=$((300 + slot * 10 + attempt))
-  Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+  Xvfb ":$number" -screen 0 "$screen" -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -128,7 +137,7 @@ done
 [ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=$display
 [ "$mode" = workarea ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 19, 1920, 1061"
-[ "$mode" = grown ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1024, 576"
+[ "$mode" = grown ] || [ "$mode" = nomemory ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1024, 576"
 
 # Starts a window manager (replacing the one there with "--replace").
 start_wm() {
@@ -194,6 +203,9 @@ if [ "$mode" = serverlost ]; then
   exit 0
 fi
 
+# In a sanitizer build, an allocation that cannot be had answers null, as
+# it does without one (rather than ending the program).
+[ "$mode" = nomemory ] && export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1"
 "$bin/$prog" >"$out/program.log" 2>&1 &
 prog_pid=$!
 
@@ -293,6 +305,18 @@ elif [ "$mode" = grown ]; then
   equals_replay ""
   "$bin/send-close-request" "$window"
   expect_end 5
+elif [ "$mode" = nomemory ]; then
+  sleep 0.5
+  used=$(awk '/^VmSize:/ {print $2}' "/proc/$prog_pid/status")  # kB
+  prlimit --pid "$prog_pid" --as=$(((used + 64 * 1024) * 1024))
+  xdotool windowsize "$window" 7680 4320
+  sleep 1.5
+  kill -0 "$prog_pid" 2>/dev/null || fail "$prog ended when its window was made 7680x4320 without the memory for it"
+  xdotool windowsize "$window" 1920 1080
+  equals_replay ""
+  "$bin/send-close-request" "$window"
+  expect_end 5
+  echo "$prog ran on at 7680x4320 without the memory for it, and ended with status 0"
 elif [ "$mode" = wmgoes ]; then
   sleep 0.5
   xdotool windowfocus "$window"
