@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <new>
 
 #include "framework/runtime/palette.h"
 
@@ -61,14 +62,19 @@ int Canvas::PixelHeightAt(double pixelScale) {
   return static_cast<int>(std::lround(kHeight * (pixelScale > 0 ? pixelScale : 1)));
 }
 
-namespace {
-cairo_surface_t* MakeSurface(int width, int height, PixelMemory memory) {
-  if (memory.data)
-    return cairo_image_surface_create_for_data(memory.data, CAIRO_FORMAT_RGB24, width, height,
-                                               memory.stride);
-  return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+cairo_surface_t* Canvas::MakeSurface(int width, int height, PixelMemory memory) {
+  cairo_surface_t* made =
+      memory.data ? cairo_image_surface_create_for_data(memory.data, CAIRO_FORMAT_RGB24, width, height, memory.stride)
+                  : cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  try {
+    if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS) throw std::bad_alloc();
+    damage_.Reset({cairo_image_surface_get_data(made), cairo_image_surface_get_stride(made), width, height});
+  } catch (...) {
+    cairo_surface_destroy(made);
+    throw;
+  }
+  return made;
 }
-}  // namespace
 
 Canvas::Canvas(double pixelScale, PixelMemory memory)
     : scale_(pixelScale > 0 ? pixelScale : 1),
@@ -82,7 +88,6 @@ Canvas::Canvas(double pixelScale, PixelMemory memory)
 }
 
 void Canvas::Setup() {
-  damage_.Reset({cairo_image_surface_get_data(surface_), Stride(), pixelWidth_, pixelHeight_});
   written_ = {};
   cairoDrew_ = true;
   cr_ = cairo_create(surface_);
@@ -98,14 +103,16 @@ void Canvas::Setup() {
 void Canvas::Rebind(double pixelScale, PixelMemory memory, bool carryPicture) {
   if (!(pixelScale > 0)) return;
   if (pixelScale == scale_ && !memory.data && !lent_ && carryPicture) return;
+  const int width = PixelWidthAt(pixelScale), height = PixelHeightAt(pixelScale);
+  cairo_surface_t* made = MakeSurface(width, height, memory);
   if (carryPicture) TellCairo();  // Cairo reads the picture
   cairo_surface_t* old = surface_;
   double ratio = pixelScale / scale_;
   scale_ = pixelScale;
-  pixelWidth_ = PixelWidthAt(scale_);
-  pixelHeight_ = PixelHeightAt(scale_);
+  pixelWidth_ = width;
+  pixelHeight_ = height;
   lent_ = memory.data != nullptr;
-  surface_ = MakeSurface(pixelWidth_, pixelHeight_, memory);
+  surface_ = made;
   cairo_t* copy = cairo_create(surface_);
   cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
   if (carryPicture) {

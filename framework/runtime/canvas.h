@@ -60,7 +60,9 @@ class Canvas {
 
   double Scale() const { return scale_; }
   // Changes the pixel scale, keeping the picture (resampled), in memory of
-  // the canvas's own.
+  // the canvas's own. (Here, in Rebind and in Redraw, no memory for the
+  // image at the new scale throws std::bad_alloc: the canvas stays as it
+  // was, its scale, memory and picture.)
   void Rescale(double pixelScale) { Rebind(pixelScale, {}); }
   // Moves the picture (resampled to the scale) into `memory`, or into memory
   // of the canvas's own when it holds no data, and draws there from now on.
@@ -142,6 +144,11 @@ class Canvas {
   bool SavePng(const std::string& path);
 
  private:
+  // An image surface of width × height in `memory` (or memory of its own),
+  // the damage started afresh on it. One that cannot be had (no memory for
+  // it or its damage tables, or a size Cairo refuses) throws std::bad_alloc,
+  // and nothing changed.
+  cairo_surface_t* MakeSurface(int width, int height, PixelMemory memory);
   void Setup();
   // A character of a text as Text draws it: its face, whether it stands in
   // a cell (the em stretched to it), its code, how far it moves the pen and

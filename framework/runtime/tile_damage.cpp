@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "framework/runtime/palette.h"
 
@@ -84,13 +85,12 @@ uint32_t SolidPixel(int colour) {
 }  // namespace
 
 void TileDamage::Reset(const PixelImage& image) {
-  image_ = image;
-  const size_t tiles = static_cast<size_t>(Columns()) * Bands();
-  solid_.assign(tiles, -1);
-  state_.assign(tiles, 0);
-  hashes_.clear();  // the next Take is the first
-  dirty_.clear();
-  lastMarked_ = {};
+  TileDamage fresh;  // its hashes empty: the next Take is the first
+  fresh.image_ = image;
+  const size_t tiles = static_cast<size_t>(fresh.Columns()) * fresh.Bands();
+  fresh.solid_.assign(tiles, -1);
+  fresh.state_.assign(tiles, 0);
+  *this = std::move(fresh);
 }
 
 int TileDamage::Columns() const { return (image_.width + kTileWidth - 1) / kTileWidth; }

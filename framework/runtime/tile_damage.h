@@ -22,7 +22,8 @@ namespace lessons {
 class TileDamage {
  public:
   // Starts afresh on the pixels of `image`: nothing is known of them, and
-  // the next Take answers all of them.
+  // the next Take answers all of them. Without the memory for its tables it
+  // throws std::bad_alloc and stays as it was.
   void Reset(const PixelImage& image);
   // The pixels of `r` were drawn on: their tiles may hold anything now.
   void Mark(PixelRect r);

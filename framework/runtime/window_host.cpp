@@ -284,6 +284,9 @@ WindowHost::WindowHost(const std::string& title) : impl_(std::make_unique<Impl>(
   const char* wayland = env("WAYLAND_DISPLAY");
   if (!display && !wayland) throw std::runtime_error("cannot open a window: no display (DISPLAY is not set)");
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland ? "x11,wayland" : "x11", SDL_HINT_OVERRIDE);
+#if defined(SDL_VIDEO_DRIVER_X11)
+  WatchLostConnection();
+#endif
   StandardErrorAside aside;
   const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
   const std::string said = aside.Take();
@@ -357,7 +360,7 @@ WindowHost::WindowHost(const std::string& title) : impl_(std::make_unique<Impl>(
     Display* display = info.info.x11.display;
     impl_->x11 = display;
     impl_->x11Window = info.info.x11.window;
-    WatchConnection(impl_->x11Window);
+    WatchWindow(impl_->x11Window);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // for DestroyNotify, KeyPress and KeyRelease
     unsigned long white = 0;
     if (CanvasWhitePixel(display, impl_->x11Window, white)) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <thread>
 
 #include "framework/runtime/canvas.h"
@@ -248,10 +249,17 @@ void WindowPresenter::Redraw(Canvas& canvas, double scale) {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   const int pw = Canvas::PixelWidthAt(scale), ph = Canvas::PixelHeightAt(scale);
   lent_ = false;
-  if (screen && SameScale(FitScale(screen->w, screen->h), scale) && CanLend(screen, pw, ph))
-    canvas.Redraw(scale, Lend(screen, pw, ph));
-  else
-    canvas.Redraw(scale, {});
+  try {
+    if (screen && SameScale(FitScale(screen->w, screen->h), scale) && CanLend(screen, pw, ph))
+      canvas.Redraw(scale, Lend(screen, pw, ph));
+    else
+      canvas.Redraw(scale, {});
+  } catch (const std::bad_alloc&) {
+    // No memory for the window surface or for a picture at that scale: the
+    // canvas keeps the picture it has (not in the surface lent), shown
+    // scaled when there is a window surface at all.
+    lent_ = false;
+  }
   if (screen) lastScreen_ = screen, lastW_ = screen->w, lastH_ = screen->h;
   exposed_ = true;
 }

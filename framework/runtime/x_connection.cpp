@@ -5,6 +5,9 @@
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -33,6 +36,10 @@ namespace {
 
 Window gWindow = 0;
 XErrorHandler gOtherErrors = nullptr;
+// Where the line on a lost connection goes: the standard error as it was
+// when the handler was installed (the X libraries' own lines may be kept
+// aside from it meanwhile).
+int gLossLine = -1;
 
 // The resource was made by this connection: its id lies in the range the
 // server gave the connection (Xlib keeps its base and mask as the display's
@@ -87,11 +94,12 @@ bool DisplayAnswers(const char* name) {
 // close) and is still there.
 int OnLostDisplay(Display* display) {
   const char* name = DisplayString(display);
+  const int to = gLossLine >= 0 ? gLossLine : STDERR_FILENO;
   if (DisplayAnswers(name))
-    std::fprintf(stderr, "%s: the connection to the display %s was closed (the X server still runs)\n",
-                 program_invocation_short_name, name);
+    dprintf(to, "%s: the connection to the display %s was closed (the X server still runs)\n",
+            program_invocation_short_name, name);
   else
-    std::fprintf(stderr, "%s: lost the display %s (the X server went away)\n", program_invocation_short_name, name);
+    dprintf(to, "%s: lost the display %s (the X server went away)\n", program_invocation_short_name, name);
   std::_Exit(1);
 }
 
@@ -101,10 +109,13 @@ void WatchErrors() {
   if (XErrorHandler other = XSetErrorHandler(OnXError); other != OnXError) gOtherErrors = other;
 }
 
-void WatchConnection(Window window) {
-  gWindow = window;
+void WatchLostConnection() {
+  std::fflush(stderr);
+  if (gLossLine < 0) gLossLine = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
   XSetIOErrorHandler(OnLostDisplay);
 }
+
+void WatchWindow(Window window) { gWindow = window; }
 
 bool ShiftsToLevelThree(const XKeyEvent& press) {
   KeySym sym = XkbKeycodeToKeysym(press.display, press.keycode, XkbGroupForCoreState(press.state), 0);

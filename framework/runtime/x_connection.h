@@ -25,13 +25,20 @@ bool WindowGone();
 // window or drawable of another client (BadWindow, BadDrawable, BadMatch),
 // which that client (a window manager replaced or ended) destroyed, is
 // ignored; other errors go to the handler that was there before (Xlib's
-// prints it and ends the program), but those of WatchConnection's.
+// prints it and ends the program), but those of WatchWindow's.
 void WatchErrors();
 
+// From now on a lost display connection ends the program with status 1 and
+// one line saying whether the X server went away or only closed the
+// connection, on the standard error as it is now (while the display is
+// opened, what Xlib writes there is kept aside). Installed before the
+// display is opened: a server lost while SDL starts or the window is made
+// ends the program so too.
+void WatchLostConnection();
+
 // From now on an error about `window` because it is gone makes WindowGone
-// true, and a lost connection ends the program with status 1 and one line
-// saying whether the X server went away or only closed the connection.
-void WatchConnection(Window window);
+// true.
+void WatchWindow(Window window);
 
 // The key of `press` shifts to the third level in the current layout (its
 // first keysym is ISO_Level3_Shift or Mode_switch): it is AltGr, not an Alt.

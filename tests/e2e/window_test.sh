@@ -41,6 +41,18 @@
 #   window_test.sh stalledstart PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
 #     the X server stopped before the program starts (it waits for the
 #     display to open): SIGTERM ends it within a second with status 0;
+#   window_test.sh serverlost PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR FUNCTION
+#     the program stopped at its first call of FUNCTION (stop-at-call.so:
+#     XInitExtension while SDL starts, SDL_CreateWindow as the window is
+#     made), the X server is killed: let go on, the program ends within a
+#     second, with status 1 and one line of its own saying so;
+#   window_test.sh nomemory PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
+#     on a screen of 7680x4320, started in a work area of 1024x576, its
+#     address space limited to 64 MB more than it uses at the menu (too
+#     little for a window surface or a picture of 7680x4320), the window
+#     made 7680x4320: the program runs on; made 1920x1080 then, it shows
+#     what a run at that size shows, pixel for pixel, and the close request
+#     ends it with status 0;
 #   window_test.sh nodisplay PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
 #     without a display it ends within a second, with status 1 and one line;
 #   window_test.sh rightalt PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
@@ -102,10 +114,12 @@ fi
 # number that some other server holds (its lock file /tmp/.XN-lock names
 # another process) makes Xvfb give up, and the next one of the slot is tried.
 slot=${E2E_SLOT:-$((RANDOM % 50))}
+screen=1920x1080x24
+[ "$mode" = nomemory ] && screen=7680x4320x24
 display=""
 for attempt in $(seq 0 9); do
   number=$((300 + slot * 10 + attempt))
-  Xvfb ":$number" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+  Xvfb ":$number" -screen 0 "$screen" -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -123,7 +137,7 @@ done
 [ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=$display
 [ "$mode" = workarea ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 19, 1920, 1061"
-[ "$mode" = grown ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1024, 576"
+[ "$mode" = grown ] || [ "$mode" = nomemory ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1024, 576"
 
 # Starts a window manager (replacing the one there with "--replace").
 start_wm() {
@@ -138,6 +152,20 @@ if [ "$mode" = openbox ] || [ "$mode" = wmgoes ]; then
   done
 fi
 
+# Waits up to $1 seconds for the program to end; its status must be $2 (0
+# when not given).
+expect_end() {
+  for _ in $(seq $(($1 * 10))); do
+    kill -0 "$prog_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$prog_pid" 2>/dev/null && fail "$prog still runs after $1 s"
+  local status=0
+  wait "$prog_pid" || status=$?
+  prog_pid=""
+  [ "$status" -eq "${2:-0}" ] || fail "$prog ended with status $status"
+}
+
 if [ "$mode" = stalledstart ]; then
   kill -STOP "$xvfb_pid"
   "$bin/$prog" >"$out/program.log" 2>&1 &
@@ -145,16 +173,39 @@ if [ "$mode" = stalledstart ]; then
   sleep 0.5  # it waits for the stopped server to answer
   kill -0 "$prog_pid" 2>/dev/null || fail "$prog ended before the signal"
   kill -TERM "$prog_pid"
-  for _ in $(seq $((within * 10))); do kill -0 "$prog_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$prog_pid" 2>/dev/null && fail "$prog still runs $within s after SIGTERM, the X server stopped"
-  status=0
-  wait "$prog_pid" || status=$?
-  prog_pid=""
-  [ "$status" -eq 0 ] || fail "$prog ended with status $status"
+  expect_end "$within"
   echo "$prog ended with status 0 on SIGTERM while the display was being opened"
   exit 0
 fi
 
+if [ "$mode" = serverlost ]; then
+  stop_at=${keys[0]}
+  # In a sanitizer build, its runtime is not the first library any more.
+  E2E_STOP_AT=$stop_at LD_PRELOAD="$bin/stop-at-call.so" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    "$bin/$prog" >"$out/program.log" 2>&1 &
+  prog_pid=$!
+  for _ in $(seq 100); do
+    [ "$(awk '{print $3}' "/proc/$prog_pid/stat" 2>/dev/null)" = T ] && break
+    kill -0 "$prog_pid" 2>/dev/null || fail "$prog ended before it called $stop_at"
+    sleep 0.1
+  done
+  [ "$(awk '{print $3}' "/proc/$prog_pid/stat")" = T ] || fail "$prog did not call $stop_at within 10 s"
+  kill -KILL "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  kill -CONT "$prog_pid"
+  expect_end "$within" 1
+  [ "$(wc -l <"$out/program.log")" -eq 1 ] &&
+    grep -qx "$title: lost the display $display (the X server went away)" "$out/program.log" ||
+    fail "$prog did not say in one line of its own that the display was lost"
+  echo "$prog ended with status 1 and its line, the X server killed at $stop_at"
+  exit 0
+fi
+
+# In a sanitizer build, an allocation that cannot be had answers null, as
+# it does without one (rather than ending the program).
+[ "$mode" = nomemory ] && export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1"
 "$bin/$prog" >"$out/program.log" 2>&1 &
 prog_pid=$!
 
@@ -166,19 +217,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window titled $title"
-
-# Waits up to $1 seconds for the program to end; its status must be 0.
-expect_end() {
-  for _ in $(seq $(($1 * 10))); do
-    kill -0 "$prog_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$prog_pid" 2>/dev/null && fail "$prog still runs after $1 s"
-  local status=0
-  wait "$prog_pid" || status=$?
-  prog_pid=""
-  [ "$status" -eq 0 ] || fail "$prog ended with status $status"
-}
 
 # CPU time (utime + stime, in clock ticks) the program has used so far.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$prog_pid/stat"; }
@@ -267,6 +305,18 @@ elif [ "$mode" = grown ]; then
   equals_replay ""
   "$bin/send-close-request" "$window"
   expect_end 5
+elif [ "$mode" = nomemory ]; then
+  sleep 0.5
+  used=$(awk '/^VmSize:/ {print $2}' "/proc/$prog_pid/status")  # kB
+  prlimit --pid "$prog_pid" --as=$(((used + 64 * 1024) * 1024))
+  xdotool windowsize "$window" 7680 4320
+  sleep 1.5
+  kill -0 "$prog_pid" 2>/dev/null || fail "$prog ended when its window was made 7680x4320 without the memory for it"
+  xdotool windowsize "$window" 1920 1080
+  equals_replay ""
+  "$bin/send-close-request" "$window"
+  expect_end 5
+  echo "$prog ran on at 7680x4320 without the memory for it, and ended with status 0"
 elif [ "$mode" = wmgoes ]; then
   sleep 0.5
   xdotool windowfocus "$window"

@@ -5,9 +5,12 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <new>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "framework/runtime/canvas.h"
@@ -750,6 +753,48 @@ TEST(CanvasDamage, SmallFiguresApartAreSentApartAndUnchangedOnesNotAtAll) {
   c.Rescale(1.0);
   EXPECT_EQ(m.Present(), static_cast<long>(c.PixelWidth()) * c.PixelHeight());
   EXPECT_EQ(m.Stale(), "");
+}
+
+// A surface at a new scale that cannot be had (too large for Cairo, or lent
+// memory whose rows are too short) is an allocation failure that leaves the
+// canvas as it was: its scale, its picture, what it still has to send, and
+// drawing on as before.
+TEST(CanvasSurface, OneThatCannotBeHadLeavesTheCanvasAsItWas) {
+  auto before = [](Canvas& c) { c.Rectangle(100, 100, 700, 400, 0, true, 10, 3); };
+  auto after = [](Canvas& c) {
+    c.Text(150, 150, "新しい", 2, 2, 15, Font("ゴシック", 16));
+    c.Circle(900, 500, 40, 1, 0, 0, 5, 2, true, 5);
+  };
+  Canvas expected(1);
+  before(expected);
+  after(expected);
+  std::vector<uint32_t> rows(16);
+  const std::pair<const char*, std::function<void(Canvas&)>> attempts[] = {
+      {"Rescale", [](Canvas& c) { c.Rescale(25); }},
+      {"Rebind", [](Canvas& c) { c.Rebind(25, {}, false); }},
+      {"Redraw", [](Canvas& c) { c.Redraw(25, {}); }},
+      {"lent rows too short", [&](Canvas& c) { c.Rebind(1, {reinterpret_cast<unsigned char*>(rows.data()), 4}); }},
+  };
+  for (const auto& [name, attempt] : attempts) {
+    SCOPED_TRACE(name);
+    Canvas c(1);
+    before(c);
+    c.TakeDamage();
+    c.Line(300, 600, 500, 600, 5, 2);
+    EXPECT_THROW(attempt(c), std::bad_alloc);
+    EXPECT_EQ(c.Scale(), 1);
+    EXPECT_EQ(c.PixelWidth(), 1600);
+    EXPECT_FALSE(c.InLentMemory());
+    long sent = 0;
+    for (const PixelRect& r : c.TakeDamage()) sent += static_cast<long>(r.x1 - r.x0) * (r.y1 - r.y0);
+    EXPECT_GT(sent, 0);
+    EXPECT_LT(sent, 1600 * 900 / 50) << "the line only";
+    c.Line(300, 600, 500, 600, 15, 2);
+    after(c);
+    EXPECT_EQ(std::memcmp(c.Pixels(), expected.Pixels(), static_cast<size_t>(c.Stride()) * c.PixelHeight()), 0);
+    c.Rescale(0.5);
+    EXPECT_EQ(c.PixelWidth(), 800);
+  }
 }
 
 }  // namespace
