@@ -26,8 +26,8 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   }
   LabelQuery q{xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, Moved(c, dx, dy)};
   q.further = 2 * kNumberReach;
-  // (Where no place keeps the rules, at its own place on a halo, breaking
-  // them: the figure's record tells it.)
+  // (Where no place keeps the rules, on a halo where it breaks fewest: the
+  // figure's record tells it.)
   const LabelPlace p = PlaceAxisValue(q);
   if (p.onHalo || !p.Clear()) {
     // Drawn again over what the figure later draws through it, as it is now.

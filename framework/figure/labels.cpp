@@ -48,7 +48,7 @@ class FontKept {
 };
 
 // A number stands on a halo where it may, and where no place keeps the
-// rules (its own place, breaking them: the figure's record tells it).
+// rules (where it breaks fewest: the figure's record tells it).
 bool OnHaloOrBreaking(const LabelPlace& p) { return p.onHalo || !p.Clear(); }
 
 // The "0" is left out only where what its best place breaks is a curve

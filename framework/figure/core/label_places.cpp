@@ -641,7 +641,7 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
       return there;
     }
   }
-  // Else at its place breaking what it breaks there.
+  // Else where it breaks fewest rules.
   return p;
 }
 

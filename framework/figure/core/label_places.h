@@ -12,8 +12,8 @@
 // lesson marks on an axis (at a guide's foot), may go further out along its
 // tick line into empty grid. Where no place is clear, an axis number may
 // stand on a halo over what crosses it steeply; where no halo keeps the
-// rules either, it stands at its own place breaking them (and the figure's
-// check fails): there is no place that "breaks fewest" for a number.
+// rules either, nothing is taken for keeping them: it stands at the place
+// that breaks fewest, recorded as breaking them (the figure's check fails).
 //
 // This is a pure function of the figure, the label and the weights.
 #pragma once
@@ -90,8 +90,8 @@ InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& ink = {});
 // The place for the label: the clear place of least cost; where there is
 // none, for an axis number the first place on its tick where a halo keeps
 // the rules (all but kCrossed and kOverDrawn, and kHaloOverMark and
-// kAlongText), else its own place breaking what it breaks there; for any
-// other label the one that breaks fewest rules, then of least cost.
+// kAlongText); else, and for any other label, the one that breaks fewest
+// rules, then of least cost (not clear: its caller records it breaking them).
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w = {});
 // The label moved by `offset` from its own place: the rules it breaks there.
 Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset);

@@ -243,7 +243,9 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
     EXPECT_EQ(p.onHalo, r.stands == kHalo) << r.what << ": " << p.broken.Names();
     EXPECT_EQ(p.Clear(), r.stands != kBreaking) << r.what << ": " << p.broken.Names();
     EXPECT_TRUE(r.at(p.offset)) << r.what << ": (" << p.offset.x << ", " << p.offset.y << ")";
-    if (r.kind == LabelKind::kXNumber) EXPECT_EQ(p.offset.x, 0) << r.what;
+    if (r.kind == LabelKind::kXNumber) {
+      EXPECT_EQ(p.offset.x, 0) << r.what;
+    }
   }
 }
 
