@@ -258,11 +258,13 @@ void Lesson::DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::ve
   // A piece of grid line between a ground and the plane's edge shorter
   // than half the label would read as a minus: the ground reaches the
   // edge, leaving the edge's line (a unit wide, before the edge; see
-  // GroundAt). Out from the axis, and along the row at its ends.
+  // GroundAt). Out from the axis, and along the row at its ends, where a
+  // number at the edge stands inward of its tick: there a piece shorter
+  // than the whole label would read as a minus after it.
   auto toEdge = [&](const InkBox& g, bool alongRow, bool low) {
     const bool level = xAxis != alongRow;  // the stub runs across the x axis's direction
-    const Num across = (alongRow ? (xAxis ? g.x1 - g.x0 : g.y1 - g.y0)
-                                 : (xAxis ? g.y1 - g.y0 : g.x1 - g.x0)) / 2;
+    const Num across = alongRow ? (xAxis ? g.x1 - g.x0 : g.y1 - g.y0)
+                                : (xAxis ? g.y1 - g.y0 : g.x1 - g.x0) / 2;
     const Num lo = level ? figure_.Plane().top : figure_.Plane().left, hi = level ? figure_.Plane().bottom : figure_.Plane().right;
     const Num out = low ? (level ? g.y0 : g.x0) : (level ? g.y1 : g.x1);
     const Num edge = low ? GroundStartAfter(lo - 0.5f, 1) : GroundEndBefore(hi - 0.5f, 1);
