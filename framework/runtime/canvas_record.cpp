@@ -5,6 +5,7 @@
 #include "framework/runtime/canvas_record.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <memory>
@@ -31,6 +32,11 @@ constexpr double kPixel = 1 / Canvas::kLeastRedrawScale;
 constexpr int kLevels = 6;
 constexpr int kCells = ((1 << (2 * kLevels)) - 1) / 3;
 constexpr int LevelStart(int level) { return ((1 << (2 * level)) - 1) / 3; }
+
+// The dropped entries are left out of the record (and what they hold out of
+// the stores) once they are more than those kept, or hold more than the
+// kept ones and this many bytes.
+constexpr size_t kCompactBytes = 16384;
 
 int CellIndex(double v, int n, double extent) {
   return std::min(n - 1, static_cast<int>(std::clamp(v, 0.0, extent) * n / extent));
@@ -99,7 +105,7 @@ void CanvasRecord::Clear(int base) {
   points_.clear();
   centres_.clear();
   cells_.assign(kCells, {});
-  drawings_ = live_ = dead_ = 0;
+  drawings_ = live_ = dead_ = deadBytes_ = 0;
   base_ = PaletteIndex(base);
   givenUp_ = false;
 }
@@ -189,10 +195,10 @@ void CanvasRecord::Circle(double x, double y, double radius, double aspect, doub
                            Fringe(colour, width));
   e.v[0] = Exact(radius), e.v[1] = Exact(aspect), e.v[2] = Exact(start), e.v[3] = Exact(end);
   e.v[4] = Exact(width);
-  e.at = static_cast<uint32_t>(centres_.size() / 2);
+  e.at = static_cast<uint32_t>(centres_.size());
   e.count = 1;
-  centres_.push_back(Exact(x));
-  centres_.push_back(Exact(y));
+  CentreCode code;
+  code.Put(centres_, Exact(x), Exact(y));
   Shape cover;
   if (const double r = radius + Covered(colour, width); filled && start == 0 && end == 0 && Round(aspect) && r > 0)
     cover = {Cover::kDisc, {x - r, y - r, x + r, y + r}, x, y, r};
@@ -233,8 +239,8 @@ bool CanvasRecord::SameFigure(const Entry& f, const Entry& d) const {
     case Kind::kRectangle:
       return std::equal(f.v, f.v + 4, d.v);
     case Kind::kCircle:
-      return f.count == 1 && std::equal(f.v, f.v + 4, d.v) && centres_[2 * f.at] == centres_[2 * d.at] &&
-             centres_[2 * f.at + 1] == centres_[2 * d.at + 1];
+      return f.count == 1 && std::equal(f.v, f.v + 4, d.v) && FirstCentre(f).x == FirstCentre(d).x &&
+             FirstCentre(f).y == FirstCentre(d).y;
     case Kind::kPolyline:
       return std::equal(points_.begin() + f.at, points_.begin() + f.at + f.count, points_.begin() + d.at,
                         [](const Canvas::Point& p, const Canvas::Point& q) { return p.x == q.x && p.y == q.y; });
@@ -259,7 +265,8 @@ bool CanvasRecord::Covers(const Entry& f, const Shape& cover, const Entry& d) co
     case Cover::kDisc: {
       if (d.kind == Kind::kCircle && d.count == 1 && Round(d.v[1])) {
         const double reach = std::fabs(d.v[0]) + Fringe(d.colour, d.v[4]);
-        return std::hypot(centres_[2 * d.at] - cover.x, centres_[2 * d.at + 1] - cover.y) + reach <= cover.r;
+        const Canvas::Point c = FirstCentre(d);
+        return std::hypot(c.x - cover.x, c.y - cover.y) + reach <= cover.r;
       }
       const double dx = std::max(std::fabs(d.x0 - cover.x), std::fabs(d.x1 - cover.x));
       const double dy = std::max(std::fabs(d.y0 - cover.y), std::fabs(d.y1 - cover.y));
@@ -314,11 +321,74 @@ void CanvasRecord::Index(uint32_t id) {
   cells_[cell].push_back(id);
 }
 
+// Each coordinate as the bits of its float, told as the change from what
+// the two before foretell (the curves the lessons trace dot by dot step
+// evenly: most centres take a byte or two), in zigzag base-128 digits.
+void CanvasRecord::CentreCode::Put(std::vector<uint8_t>& out, float x, float y) {
+  for (int i = 0; i < 2; ++i) {
+    const int64_t bits = std::bit_cast<uint32_t>(i == 0 ? x : y);
+    const int64_t change = bits - last[i] - step[i];
+    step[i] = started ? bits - last[i] : 0;
+    last[i] = bits;
+    uint64_t zigzag = (static_cast<uint64_t>(change) << 1) ^ static_cast<uint64_t>(change >> 63);
+    for (; zigzag >= 0x80; zigzag >>= 7) out.push_back(static_cast<uint8_t>(zigzag | 0x80));
+    out.push_back(static_cast<uint8_t>(zigzag));
+  }
+  started = true;
+}
+
+void CanvasRecord::CentreCode::Get(const uint8_t*& in, float& x, float& y) {
+  for (int i = 0; i < 2; ++i) {
+    uint64_t zigzag = 0;
+    for (int shift = 0;; shift += 7) {
+      const uint8_t digit = *in++;
+      zigzag |= static_cast<uint64_t>(digit & 0x7F) << shift;
+      if (!(digit & 0x80)) break;
+    }
+    const int64_t change = static_cast<int64_t>(zigzag >> 1) ^ -static_cast<int64_t>(zigzag & 1);
+    const int64_t bits = last[i] + step[i] + change;
+    step[i] = started ? bits - last[i] : 0;
+    last[i] = bits;
+    (i == 0 ? x : y) = std::bit_cast<float>(static_cast<uint32_t>(bits));
+  }
+  started = true;
+}
+
+Canvas::Point CanvasRecord::FirstCentre(const Entry& e) const {
+  const uint8_t* in = centres_.data() + e.at;
+  CentreCode code;
+  float x, y;
+  code.Get(in, x, y);
+  return {x, y};
+}
+
+size_t CanvasRecord::CentresEnd(const Entry& e) const {
+  const uint8_t* in = centres_.data() + e.at;
+  CentreCode code;
+  float x, y;
+  for (uint32_t i = 0; i < e.count; ++i) code.Get(in, x, y);
+  return static_cast<size_t>(in - centres_.data());
+}
+
+size_t CanvasRecord::StoredBytes(const Entry& e) const {
+  switch (e.kind) {
+    case Kind::kText: return e.count;
+    case Kind::kPolyline: return e.count * sizeof(Canvas::Point);
+    case Kind::kCircle: return CentresEnd(e) - e.at;
+    default: return 0;
+  }
+}
+
+size_t CanvasRecord::StoredBytes() const {
+  return chars_.size() + points_.size() * sizeof(Canvas::Point) + centres_.size();
+}
+
 void CanvasRecord::Drop(Entry& e) {
   e.dead = true;
   drawings_ -= e.kind == Kind::kCircle ? e.count : 1;
   --live_;
   ++dead_;
+  deadBytes_ += StoredBytes(e);
 }
 
 void CanvasRecord::Add(Entry e, const Shape& cover) {
@@ -345,20 +415,30 @@ void CanvasRecord::Add(Entry e, const Shape& cover) {
   // that one's.
   Entry* last = entries_.empty() ? nullptr : &entries_.back();
   const bool joins = shows && e.kind == Kind::kCircle && last && !last->dead && last->kind == Kind::kCircle &&
-                     last->at + last->count == e.at && std::equal(e.v, e.v + 5, last->v) &&
+                     std::equal(e.v, e.v + 5, last->v) &&
                      e.colour == last->colour && e.filled == last->filled && e.fillColour == last->fillColour;
   if (!shows) {
     // Its store is given back.
     if (e.kind == Kind::kText) chars_.resize(e.at);
     if (e.kind == Kind::kPolyline) points_.resize(e.at);
-    if (e.kind == Kind::kCircle) centres_.resize(2 * e.at);
+    if (e.kind == Kind::kCircle) centres_.resize(e.at);
   } else if (joins) {
+    // Its centre is told from the run's last ones.
+    const Canvas::Point c = FirstCentre(e);
+    centres_.resize(e.at);
+    run_.Put(centres_, static_cast<float>(c.x), static_cast<float>(c.y));
     last->x0 = std::min(last->x0, e.x0), last->y0 = std::min(last->y0, e.y0);
     last->x1 = std::max(last->x1, e.x1), last->y1 = std::max(last->y1, e.y1);
     ++last->count;
     ++drawings_;
     Index(static_cast<uint32_t>(entries_.size() - 1));
   } else {
+    if (e.kind == Kind::kCircle) {
+      const uint8_t* in = &centres_[e.at];
+      float x, y;
+      run_ = {};
+      run_.Get(in, x, y);  // a run of circles starts here
+    }
     entries_.push_back(e);
     ++drawings_;
     ++live_;
@@ -366,15 +446,15 @@ void CanvasRecord::Add(Entry e, const Shape& cover) {
     Index(static_cast<uint32_t>(entries_.size() - 1));
   }
   if (drawings_ > Canvas::kMostRecorded) GiveUp();  // a redraw resamples the picture, until the next clear
-  else if (dead_ > 1024 && dead_ > live_) Compact();
+  else if ((dead_ > 1024 && dead_ > live_) || (deadBytes_ > kCompactBytes && 2 * deadBytes_ > StoredBytes()))
+    Compact();
 }
 
 void CanvasRecord::Compact() {
-  std::vector<Entry> entries;
-  entries.reserve(live_);
+  std::deque<Entry> entries;
   std::string chars;
   std::vector<Canvas::Point> points;
-  std::vector<float> centres;
+  std::vector<uint8_t> centres;
   for (Entry e : entries_) {
     if (e.dead) continue;
     const uint32_t at = e.at;
@@ -385,8 +465,9 @@ void CanvasRecord::Compact() {
       e.at = static_cast<uint32_t>(points.size());
       points.insert(points.end(), points_.begin() + at, points_.begin() + at + e.count);
     } else if (e.kind == Kind::kCircle) {
-      e.at = static_cast<uint32_t>(centres.size() / 2);
-      centres.insert(centres.end(), centres_.begin() + 2 * at, centres_.begin() + 2 * (at + e.count));
+      const size_t end = CentresEnd(e);
+      e.at = static_cast<uint32_t>(centres.size());
+      centres.insert(centres.end(), centres_.begin() + at, centres_.begin() + end);
     }
     entries.push_back(e);
   }
@@ -394,7 +475,7 @@ void CanvasRecord::Compact() {
   chars_ = std::move(chars);
   points_ = std::move(points);
   centres_ = std::move(centres);
-  dead_ = 0;
+  dead_ = deadBytes_ = 0;
   for (std::vector<uint32_t>& cell : cells_) cell.clear();
   for (uint32_t id = 0; id < entries_.size(); ++id) cells_[entries_[id].cell].push_back(id);
 }
@@ -415,10 +496,16 @@ void CanvasRecord::Replay(Canvas& canvas) const {
         canvas.Polyline(points, e.colour, e.v[0], e.filled, e.fillColour);
         break;
       case Kind::kCircle:
-        for (uint32_t i = e.at; i < e.at + e.count; ++i)
-          canvas.Circle(centres_[2 * i], centres_[2 * i + 1], e.v[0], e.v[1], e.v[2], e.v[3], e.colour, e.v[4],
-                        e.filled, e.fillColour);
+      {
+        const uint8_t* in = centres_.data() + e.at;
+        CentreCode code;
+        for (uint32_t i = 0; i < e.count; ++i) {
+          float x, y;
+          code.Get(in, x, y);
+          canvas.Circle(x, y, e.v[0], e.v[1], e.v[2], e.v[3], e.colour, e.v[4], e.filled, e.fillColour);
+        }
         break;
+      }
       case Kind::kText:
         canvas.Text(e.v[0], e.v[1], std::string_view(chars_).substr(e.at, e.count), static_cast<int>(e.v[3]),
                     static_cast<int>(e.v[4]), e.colour, fonts_[e.font], e.v[2]);

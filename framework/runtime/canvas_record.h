@@ -20,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,17 +93,34 @@ class CanvasRecord {
   void EachNear(double x0, double y0, double x1, double y1, Visit visit);
   void Index(uint32_t id);
   void Drop(Entry& e);
+  // What the entry, and all entries, hold in the stores.
+  size_t StoredBytes(const Entry& e) const;
+  size_t StoredBytes() const;
   // Leaves out the dropped entries and what only they used in the stores.
   void Compact();
   void GiveUp();
 
-  std::vector<Entry> entries_;
+  // The entries grow by blocks (no copy, no room left over as a vector's).
+  std::deque<Entry> entries_;
   std::string chars_;
   std::vector<FontSpec> fonts_;
   std::vector<Canvas::Point> points_;
-  std::vector<float> centres_;  // x, y of each circle
+  // The centres of circles: a curve traced dot by dot keeps thousands, at
+  // about two bytes each (see CentreCode).
+  struct CentreCode {
+    int64_t last[2] = {}, step[2] = {};
+    bool started = false;
+    void Put(std::vector<uint8_t>& out, float x, float y);
+    void Get(const uint8_t*& in, float& x, float& y);
+  };
+  std::vector<uint8_t> centres_;
+  CentreCode run_;  // where the last circle entry's centres stand
+  // The first centre of a circle entry, and where its centres end.
+  Canvas::Point FirstCentre(const Entry& e) const;
+  size_t CentresEnd(const Entry& e) const;
   std::vector<std::vector<uint32_t>> cells_;  // entry ids by cell (some dropped or moved)
   size_t drawings_ = 0, live_ = 0, dead_ = 0;
+  size_t deadBytes_ = 0;  // what the dropped entries hold in the stores
   int base_ = 15;
   bool givenUp_ = false;
 };
