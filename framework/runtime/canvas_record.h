@@ -69,9 +69,10 @@ class CanvasRecord {
     uint16_t cell;       // its cell in the grid
     uint16_t font;       // a text's font in fonts_
     Kind kind;
-    bool filled, dead;
+    bool filled : 1, dead : 1;
     uint8_t colour, fillColour;  // palette indices
   };
+  static_assert(sizeof(Entry) <= 52, "an entry stays a few tens of bytes");
   struct Shape {
     Cover cover = Cover::kNone;
     Canvas::Box box;               // the box, or the box around the disc or polygon
