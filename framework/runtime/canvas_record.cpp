@@ -104,7 +104,11 @@ void CanvasRecord::Clear(int base) {
   fonts_.clear();
   points_.clear();
   centres_.clear();
-  cells_.assign(kCells, {});
+  // The cells keep their room from one screen to the next.
+  if (cells_.size() == kCells)
+    for (std::vector<uint32_t>& cell : cells_) cell.clear();
+  else
+    cells_.assign(kCells, {});
   drawings_ = live_ = dead_ = deadBytes_ = 0;
   base_ = PaletteIndex(base);
   givenUp_ = false;
