@@ -58,7 +58,7 @@ float Up(double v) {
 }
 // A value the calls pass as a float (the programs' numbers, an integer pen).
 float Exact(double v) {
-  assert(static_cast<double>(static_cast<float>(v)) == v && "the record keeps the call's own value");
+  assert((v != v || static_cast<double>(static_cast<float>(v)) == v) && "the record keeps the call's own value");
   return static_cast<float>(v);
 }
 
@@ -214,7 +214,8 @@ void CanvasRecord::Text(double x, double y, std::string_view text, int a, int b,
   if (ink.Empty()) return;  // nothing shows
   // Glyphs are placed as they fall, off the pixel grid: their antialiased
   // pixel across, and up and down one more for the hinting of their outlines.
-  Entry e = Started<Entry>(Kind::kText, colour, false, 0, ink.x0, ink.y0, ink.x1, ink.y1, halo + kPixel);
+  const double around = std::isfinite(halo) ? std::max(halo, 0.0) : 0;  // the halo at most this wide
+  Entry e = Started<Entry>(Kind::kText, colour, false, 0, ink.x0, ink.y0, ink.x1, ink.y1, around + kPixel);
   e.y0 = Down(e.y0 - kPixel), e.y1 = Up(e.y1 + kPixel);
   e.v[0] = Exact(x), e.v[1] = Exact(y), e.v[2] = Exact(halo), e.v[3] = Exact(a), e.v[4] = Exact(b);
   e.at = static_cast<uint32_t>(chars_.size());

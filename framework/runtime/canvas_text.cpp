@@ -82,7 +82,7 @@ double Canvas::Text(double x, double y, std::string_view text, int a, int b, int
   bool drawable = cellWidth > 0 && cellHeight > 0 && cellHeight < kFar && cellWidth < kFar;
   // Nothing of a line that lies wholly above or below the visible area shows.
   if (!drawable || y + 2 * cellHeight < 0 || y - cellHeight > kHeight) return x;
-  halo = Finite(halo) ? std::clamp(halo, 0.0, cellHeight) : 0;
+  const double haloWidth = Finite(halo) ? std::clamp(halo, 0.0, cellHeight) : 0;
   TellCairo();
   const std::vector<Placed> placed = Place(text, cellWidth, cellHeight, font);
   // Each glyph that may show, drawn at its place: as a path or as text.
@@ -100,17 +100,17 @@ double Canvas::Text(double x, double y, std::string_view text, int a, int b, int
     }
     return pen;
   };
-  if (halo > 0) {
+  if (haloWidth > 0) {
     // The whole text's halo first, so that no glyph's white covers another's ink.
     glyphs(true);
     SetColour(15);
-    cairo_set_line_width(cr_, 2 * halo);
+    cairo_set_line_width(cr_, 2 * haloWidth);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr_);
   }
   SetColour(colour);
   const double pen = glyphs(false);
-  MarkDirty(x, y, pen, y + cellHeight, 0.5 * cellHeight + 2 + halo);
+  MarkDirty(x, y, pen, y + cellHeight, 0.5 * cellHeight + 2 + haloWidth);
   cairo_new_path(cr_);
   if (record_) {
     Box ink{kFar, kFar, -kFar, -kFar};

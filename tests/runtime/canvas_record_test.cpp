@@ -44,6 +44,9 @@ TEST(CanvasRecord, KeepsWhatShowsAndDrawsItAgainAsACanvasAtThatScaleDraws) {
          c.Rectangle(110, 80, 200, 200, 15, true, 15, 3);
        },
        2},
+      {"a text on a halo wider than its line, of a size a float times 3 is not",
+       [](Canvas& c) { c.Text(100, 100, "x", 2, 3, 0, FontSpec{"Times New Roman", 20.8f}, 1000); },
+       1},
       {"a line ending on a wipe's side, under its border",
        [](Canvas& c) {
          c.Line(720, 340, 1280, 340, 0, 3);
