@@ -66,6 +66,7 @@ class ProbeHost : public Host {
   int Waits() const { return waits_; }
 
   double PixelScale() const override { return inner_.PixelScale(); }
+  bool Redraws() const override { return inner_.Redraws(); }
   PixelMemory CanvasMemory(int width, int height) override;
   bool TakeKey(Canvas& canvas, int& code) override;
   void Idle(Canvas& canvas) override;

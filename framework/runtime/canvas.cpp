@@ -11,6 +11,7 @@
 #include <cmath>
 #include <new>
 
+#include "framework/runtime/canvas_record.h"
 #include "framework/runtime/palette.h"
 
 namespace lessons {
@@ -76,8 +77,9 @@ cairo_surface_t* Canvas::MakeSurface(int width, int height, PixelMemory memory) 
   return made;
 }
 
-Canvas::Canvas(double pixelScale, PixelMemory memory)
-    : scale_(pixelScale > 0 ? pixelScale : 1),
+Canvas::Canvas(double pixelScale, PixelMemory memory, bool keepRecord)
+    : record_(keepRecord ? std::make_unique<CanvasRecord>(kColourWhite) : nullptr),
+      scale_(pixelScale > 0 ? pixelScale : 1),
       pixelWidth_(PixelWidthAt(scale_)),
       pixelHeight_(PixelHeightAt(scale_)),
       lent_(memory.data != nullptr),
@@ -135,6 +137,8 @@ void Canvas::Rebind(double pixelScale, PixelMemory memory, bool carryPicture) {
   uniform_ = -1;
   stamps_.Rescale(scale_);
 }
+
+size_t Canvas::Recorded() const { return record_ ? record_->Drawings() : 0; }
 
 Canvas::~Canvas() {
   cairo_destroy(cr_);
@@ -221,11 +225,7 @@ void Canvas::FillPixels(PixelRect box, int colour) {
 // first ClearScreen on the new white canvas) is left as it is.
 void Canvas::Clear(int colour) {
   int index = PaletteIndex(colour);
-  if (!redrawing_) {
-    record_.clear();
-    recordBase_ = index;
-    recordGivenUp_ = false;
-  }
+  if (record_) record_->Clear(index);
   if (uniform_ == index) return;
   FillPixels({0, 0, pixelWidth_, pixelHeight_}, index);
   uniform_ = index;
@@ -243,7 +243,7 @@ static double Snap(double v, double width, double scale) {
 
 void Canvas::Line(double x1, double y1, double x2, double y2, int colour, double width) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
-  Record({Drawn::Kind::kLine, colour, false, 0, {x1, y1, x2, y2, width}});
+  if (record_) record_->Line(x1, y1, x2, y2, colour, width);
   TellCairo();
   if (!ClipFar(x1, y1, x2, y2)) return;
   width = StrokeWidth(width, colour);
@@ -260,7 +260,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, int colour, double
 void Canvas::Rectangle(double x1, double y1, double x2, double y2, int lineColour, bool filled,
                        int fillColour, double width) {
   if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
-  Record({Drawn::Kind::kRectangle, lineColour, filled, fillColour, {x1, y1, x2, y2, width}});
+  if (record_) record_->Rectangle(x1, y1, x2, y2, lineColour, filled, fillColour, width);
   TellCairo();
   x1 = ClampFar(x1), y1 = ClampFar(y1), x2 = ClampFar(x2), y2 = ClampFar(y2);
   // Whole device pixels wide, on pixel edges: a box and the wipe over it
@@ -320,11 +320,7 @@ void Canvas::Polyline(const std::vector<Point>& points, int colour, double width
   if (points.empty()) return;
   for (const auto& p : points)
     if (!Finite(p.x) || !Finite(p.y)) return;
-  if (!redrawing_) {
-    Drawn line(Drawn::Kind::kPolyline, colour, filled, fillColour, {width});
-    line.points = points;
-    Record(std::move(line));
-  }
+  if (record_) record_->Polyline(points, colour, width, filled, fillColour);
   TellCairo();
   width = StrokeWidth(width, colour);
   double x0 = ClampFar(points[0].x), y0 = ClampFar(points[0].y), x1 = x0, y1 = y0;
@@ -363,7 +359,7 @@ void Canvas::Circle(double x, double y, double radius, double aspect, double sta
   if (!Finite(x) || !Finite(y) || !Finite(radius) || !Finite(start) || !Finite(end)) return;
   radius = std::fabs(radius);
   if (std::fabs(x) > kFar || std::fabs(y) > kFar || radius > kFar) return;
-  Record({Drawn::Kind::kCircle, colour, filled, fillColour, {x, y, radius, aspect, start, end, width}});
+  if (record_) record_->Circle(x, y, radius, aspect, start, end, colour, width, filled, fillColour);
   double rx = radius, ry = radius;
   if (Finite(aspect) && aspect > 0) {
     if (aspect < 1) ry = radius * aspect;

@@ -11,13 +11,13 @@
 // (asserted in debug builds). Its text (placing, drawing and measuring it) is
 // canvas_text.cpp's; the image and the figures are canvas.cpp's; the record
 // of what was drawn since the last clear, from which the picture is drawn
-// again at another scale, is canvas_record.cpp's.
+// again at another scale, is canvas_record.h's (kept only where the host may
+// ask for that).
 #pragma once
 
 #include <cairo.h>
 
-#include <algorithm>
-#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +29,7 @@
 namespace lessons {
 
 struct Face;
+class CanvasRecord;
 
 // A font as DrawText uses it.
 struct FontSpec {
@@ -52,8 +53,9 @@ class Canvas {
   static int PixelHeightAt(double pixelScale);
 
   // A white canvas, in `memory` when given (it must stay valid until the
-  // canvas is rebound or destroyed).
-  explicit Canvas(double pixelScale, PixelMemory memory = {});
+  // canvas is rebound or destroyed). With `keepRecord` it keeps the record
+  // Redraw draws from (a window's canvas); without, Redraw resamples.
+  explicit Canvas(double pixelScale, PixelMemory memory = {}, bool keepRecord = false);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
@@ -72,11 +74,11 @@ class Canvas {
   // Draws the picture afresh at the scale, into `memory` (or memory of the
   // canvas's own): what was drawn since the last clear, drawn again, so that
   // it is pixel for pixel what a canvas made at that scale would show.
-  // Where the record was given up (see kMostRecorded), the picture is
-  // resampled instead.
+  // Without a record, or where it was given up (see kMostRecorded), the
+  // picture is resampled instead.
   void Redraw(double pixelScale, PixelMemory memory);
-  // How many figures and texts the record holds (for tests).
-  size_t Recorded() const { return record_.size(); }
+  // How many drawing calls the record holds (for tests).
+  size_t Recorded() const;
   // The record holds at most this many; past it, it is given up until the
   // next clear.
   static constexpr size_t kMostRecorded = 65536;
@@ -186,32 +188,9 @@ class Canvas {
   void TellCairo();
   // Fills the box of pixels in a palette colour (see TileDamage::Fill).
   void FillPixels(PixelRect box, int colour);
-  // One drawing call kept for Redraw, with its arguments and a box in
-  // logical units that holds every pixel it may touch at any scale down
-  // to kLeastRedrawScale.
-  struct Drawn {
-    enum class Kind : uint8_t { kLine, kRectangle, kPolyline, kCircle, kText } kind;
-    bool filled = false;
-    int colour = 0, fillColour = 0, a = 0, b = 0;
-    double v[7] = {};  // the coordinates, sizes and angles, in the call's order
-    std::vector<Point> points;
-    std::string text;
-    FontSpec font;
-    Box reach;
-    Drawn(Kind kind, int colour, bool filled, int fillColour, std::initializer_list<double> values)
-        : kind(kind), filled(filled), colour(colour), fillColour(fillColour) {
-      std::copy(values.begin(), values.end(), v);
-    }
-  };
-  // Keeps a drawing call (not while redrawing), and drops what a filled
-  // rectangle covers wholly.
-  void Record(Drawn drawn);
-  static Box Reach(const Drawn& drawn);
-  void Replay(const Drawn& drawn);
-  std::vector<Drawn> record_;
-  int recordBase_ = 15;  // the colour of the last clear
-  bool recordGivenUp_ = false;
-  bool redrawing_ = false;
+  // A box around the ink of a glyph placed with its pen at `pen`.
+  Box GlyphInk(const Placed& p, double pen, double y, double cellWidth, double cellHeight);
+  std::unique_ptr<CanvasRecord> record_;  // none where nothing is drawn again
 
   // A small whole filled disc, stamped; false when it is too large to stamp.
   bool StampDisc(double x, double y, double rx, double ry, double width, int colour, int fillColour);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "framework/basic.h"
+#include "framework/runtime/canvas_record.h"
 #include "framework/runtime/fonts.h"
 
 namespace lessons {
@@ -81,7 +82,7 @@ double Canvas::Text(double x, double y, std::string_view text, int a, int b, int
   bool drawable = cellWidth > 0 && cellHeight > 0 && cellHeight < kFar && cellWidth < kFar;
   // Nothing of a line that lies wholly above or below the visible area shows.
   if (!drawable || y + 2 * cellHeight < 0 || y - cellHeight > kHeight) return x;
-  halo = Finite(halo) ? std::clamp(halo, 0.0, cellHeight) : 0;
+  const double haloWidth = Finite(halo) ? std::clamp(halo, 0.0, cellHeight) : 0;
   TellCairo();
   const std::vector<Placed> placed = Place(text, cellWidth, cellHeight, font);
   // Each glyph that may show, drawn at its place: as a path or as text.
@@ -99,22 +100,27 @@ double Canvas::Text(double x, double y, std::string_view text, int a, int b, int
     }
     return pen;
   };
-  if (halo > 0) {
+  if (haloWidth > 0) {
     // The whole text's halo first, so that no glyph's white covers another's ink.
     glyphs(true);
     SetColour(15);
-    cairo_set_line_width(cr_, 2 * halo);
+    cairo_set_line_width(cr_, 2 * haloWidth);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr_);
   }
   SetColour(colour);
   const double pen = glyphs(false);
-  MarkDirty(x, y, pen, y + cellHeight, 0.5 * cellHeight + 2 + halo);
+  MarkDirty(x, y, pen, y + cellHeight, 0.5 * cellHeight + 2 + haloWidth);
   cairo_new_path(cr_);
-  if (!redrawing_) {
-    Drawn drawn(Drawn::Kind::kText, colour, false, 0, {x, y, pen, halo});
-    drawn.a = a, drawn.b = b, drawn.text = text, drawn.font = font;
-    Record(std::move(drawn));
+  if (record_) {
+    Box ink{kFar, kFar, -kFar, -kFar};
+    double at = x;
+    for (const Placed& p : placed) {
+      if (const Box g = GlyphInk(p, at, y, cellWidth, cellHeight); !g.Empty())
+        ink = {std::min(ink.x0, g.x0), std::min(ink.y0, g.y0), std::max(ink.x1, g.x1), std::max(ink.y1, g.y1)};
+      at += p.advance;
+    }
+    record_->Text(x, y, text, a, b, colour, font, halo, ink);
   }
   return pen;
 }
@@ -128,19 +134,20 @@ std::vector<Canvas::Box> Canvas::TextInk(double x, double y, std::string_view te
   std::vector<Box> ink;
   double pen = x;
   for (const Placed& p : Place(text, cellWidth, cellHeight, font)) {
-    Box box;
-    if (p.code > 0x20 && p.code != 0x3000) {  // blanks show no ink (nor an emboldened one)
-      UseFace(p, cellWidth, cellHeight);
-      cairo_text_extents_t e;
-      cairo_text_extents(cr_, Chr(static_cast<int>(p.code)).c_str(), &e);
-      double left = pen + p.shift + e.x_bearing, base = y + cellHeight * p.baseline;
-      if (e.width > 0 && e.height > 0)
-        box = {left, base + e.y_bearing, left + e.width, base + e.y_bearing + e.height};
-    }
-    ink.push_back(box);
+    ink.push_back(GlyphInk(p, pen, y, cellWidth, cellHeight));
     pen += p.advance;
   }
   return ink;
+}
+
+Canvas::Box Canvas::GlyphInk(const Placed& p, double pen, double y, double cellWidth, double cellHeight) {
+  if (p.code <= 0x20 || p.code == 0x3000) return {};  // blanks show no ink (nor an emboldened one)
+  UseFace(p, cellWidth, cellHeight);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr_, Chr(static_cast<int>(p.code)).c_str(), &e);
+  const double left = pen + p.shift + e.x_bearing, base = y + cellHeight * p.baseline;
+  if (!(e.width > 0 && e.height > 0)) return {};
+  return {left, base + e.y_bearing, left + e.width, base + e.y_bearing + e.height};
 }
 
 double Canvas::TextAdvance(std::string_view text, int a, int b, const FontSpec& font) {

@@ -17,7 +17,8 @@ struct HeadlessOptions {
   std::string logPath;             // call log file ("" = none)
   bool keepLog = false;            // keep the call log in memory (LogLines)
   std::string pngDir;              // key-NNNN.png before each key ("" = none)
-  double scale = 1;                // pixels per logical unit
+  double scale = 1;                // pixels per logical unit, for the whole run
+  bool redraws = false;            // the canvas keeps its record, as a window's does
 };
 
 class HeadlessHost : public Host {
@@ -35,6 +36,7 @@ class HeadlessHost : public Host {
   int PngCount() const { return pngCount_; }
 
   double PixelScale() const override { return options_.scale; }
+  bool Redraws() const override { return options_.redraws; }
   bool TakeKey(Canvas& canvas, int& code) override;
   void Idle(Canvas& canvas) override {}
   void Pause(Canvas& canvas, int n) override {}

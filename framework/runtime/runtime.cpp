@@ -47,7 +47,7 @@ PixelMemory Host::CanvasMemory(int width, int height) { return {}; }
 Runtime::Runtime(Host& host) : host_(host) {
   double scale = host.PixelScale();
   canvas_ = std::make_unique<Canvas>(
-      scale, host.CanvasMemory(Canvas::PixelWidthAt(scale), Canvas::PixelHeightAt(scale)));
+      scale, host.CanvasMemory(Canvas::PixelWidthAt(scale), Canvas::PixelHeightAt(scale)), host.Redraws());
 }
 
 Runtime::~Runtime() = default;

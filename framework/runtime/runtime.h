@@ -60,6 +60,10 @@ class Host {
   // PixelScale) may draw into, so that no second copy of the picture is
   // kept (the window's surface); none by default: the canvas keeps its own.
   virtual PixelMemory CanvasMemory(int width, int height);
+  // True when the host may have the canvas draw its picture afresh at
+  // another scale (a window whose size changes): the canvas then keeps a
+  // record of what it drew. A host whose scale is fixed keeps none.
+  virtual bool Redraws() const { return false; }
   // Takes the next waiting key into `code`; false when none waits. The
   // headless host always hands over its next scripted key. Throws
   // WindowClosed when the window was closed (or the script is exhausted).

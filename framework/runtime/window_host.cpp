@@ -137,22 +137,33 @@ struct WindowHost::Impl {
   bool settling = false;  // the window's size changed, and the canvas has not followed yet
   Uint32 sizeChangedAt = 0;
 
-  // Once the window's size has settled, the canvas is drawn afresh at the
-  // scale that fits it (when that is not its scale already).
-  void Settle(Canvas& canvas) {
-    if (!settling || SDL_GetTicks() - sizeChangedAt < kSettleMs) return;
-    settling = false;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    if (w <= 0 || h <= 0) return;
-    scale = CanvasScaleFor(w, h);
-    if (!SameScale(scale, canvas.Scale())) screen.Redraw(canvas, scale);
-  }
-  // How long a wait of `ms` may last before the size settles.
-  Uint32 UntilSettled(Uint32 ms) const {
-    if (!settling) return ms;
+  // How long until the window's size counts as settled: 0 once it has (the
+  // canvas has not followed yet), kNever while it has not changed.
+  static constexpr Uint32 kNever = UINT32_MAX;
+  Uint32 UntilSettled() const {
+    if (!settling) return kNever;
     const Uint32 since = SDL_GetTicks() - sizeChangedAt;
-    return std::min(ms, since >= kSettleMs ? 0 : kSettleMs - since);
+    return since >= kSettleMs ? 0 : kSettleMs - since;
+  }
+  // A wait of `ms`, cut short where the size settles sooner.
+  Uint32 WaitBeforeSettled(Uint32 ms) const { return std::min(ms, UntilSettled()); }
+  // Shows what changed since the last present (with `onlyInvalid`, only
+  // when the window needs the whole picture again); true when anything was
+  // sent. Every present comes here: once the size has settled, the canvas
+  // is first drawn afresh at the scale that fits it (when that is not its
+  // scale already) and shown whole.
+  bool Show(Canvas& canvas, bool onlyInvalid = false) {
+    if (UntilSettled() == 0) {
+      settling = false;
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window, &w, &h);
+      if (w > 0 && h > 0) {
+        scale = CanvasScaleFor(w, h);
+        if (!SameScale(scale, canvas.Scale())) screen.Redraw(canvas, scale);
+      }
+    }
+    if (onlyInvalid && !screen.Invalid()) return false;
+    return screen.Present(canvas);
   }
 
   void Handle(const SDL_Event& e) {
@@ -408,14 +419,12 @@ bool WindowHost::TakeKey(Canvas& canvas, int& code) {
 }
 
 void WindowHost::Idle(Canvas& canvas) {
-  impl_->Settle(canvas);
-  if (impl_->screen.Present(canvas)) impl_->emptyPolls = 0;
+  if (impl_->Show(canvas)) impl_->emptyPolls = 0;
   else if (impl_->emptyPolls < kPollsBeforeRest) ++impl_->emptyPolls;
-  impl_->IdleWait(impl_->UntilSettled(impl_->emptyPolls >= kPollsBeforeRest       ? kRestingWaitMs
+  impl_->IdleWait(impl_->WaitBeforeSettled(impl_->emptyPolls >= kPollsBeforeRest       ? kRestingWaitMs
                                       : impl_->emptyPolls >= kPollsBeforeLongWait ? kLongIdleWaitMs
                                                                                   : kIdleWaitMs));
-  impl_->Settle(canvas);
-  if (impl_->screen.Invalid()) impl_->screen.Present(canvas);
+  impl_->Show(canvas, true);
   impl_->lastWait = SDL_GetTicks();
   impl_->justWaited = true;
 }
@@ -423,15 +432,13 @@ void WindowHost::Idle(Canvas& canvas) {
 void WindowHost::Pause(Canvas& canvas, int n) {
   impl_->emptyPolls = 0;
   impl_->justWaited = false;
-  impl_->Settle(canvas);
-  impl_->screen.Present(canvas);
+  impl_->Show(canvas);
   impl_->Drain();
   if (n <= 0) return;
   Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(n) * 10;
   for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
-    impl_->WaitEvents(impl_->UntilSettled(static_cast<Uint32>(end - now)));
-    impl_->Settle(canvas);
-    if (impl_->screen.Invalid()) impl_->screen.Present(canvas);
+    impl_->WaitEvents(impl_->WaitBeforeSettled(static_cast<Uint32>(end - now)));
+    impl_->Show(canvas, true);
   }
   impl_->lastWait = SDL_GetTicks();
 }
@@ -448,20 +455,17 @@ void WindowHost::Poll(Canvas& canvas) {
   if (now - impl_->lastDrain < kDrawingEventsMs) return;
   impl_->lastDrain = now;
   impl_->Drain();
-  impl_->Settle(canvas);
-  if (impl_->screen.Invalid() || (now - impl_->lastWait >= kDrawingPresentMs &&
-                                 now - impl_->screen.LastPresent() >= kDrawingPresentMs))
-    impl_->screen.Present(canvas);
+  impl_->Show(canvas, !(now - impl_->lastWait >= kDrawingPresentMs &&
+                        now - impl_->screen.LastPresent() >= kDrawingPresentMs));
 }
 
 void WindowHost::WaitForClose(Canvas& canvas) {
   impl_->keys.clear();
   while (!impl_->closed && !WindowGone() && !EndSignalled()) {
-    impl_->Settle(canvas);
-    impl_->screen.Present(canvas);
+    impl_->Show(canvas);
     SDL_Event e;
     // Woken now and then to look at the end signals.
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(impl_->UntilSettled(kLongIdleWaitMs * 3)))) impl_->Handle(e);
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(impl_->WaitBeforeSettled(kLongIdleWaitMs * 3)))) impl_->Handle(e);
     while (SDL_PollEvent(&e)) impl_->Handle(e);
   }
 }

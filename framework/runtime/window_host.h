@@ -21,6 +21,7 @@ class WindowHost : public Host {
 
   double PixelScale() const override;
   PixelMemory CanvasMemory(int width, int height) override;
+  bool Redraws() const override { return true; }
   bool TakeKey(Canvas& canvas, int& code) override;
   void Idle(Canvas& canvas) override;
   void Pause(Canvas& canvas, int n) override;

@@ -37,6 +37,7 @@ void RunTour(const std::string& program, double scale, int keys, const std::func
   if (keys >= 0) tour.resize(static_cast<size_t>(keys));
   HeadlessOptions options;
   options.scale = scale;
+  options.redraws = true;
   HeadlessHost headless{options};
   ProbeHost host(headless);
   host.ScriptKeys(tour);
@@ -80,6 +81,66 @@ TEST(Redraw, DrawnAgainAtAnotherScaleIsThePictureDrawnThere) {
       again = PixelsOf(rt.canvas());
     });
     EXPECT_EQ(PixelsApart(again, fresh), 0);
+  }
+}
+
+// The record holds what shows, not all that was drawn: a screen stepped on
+// and on, and an animation that draws and erases a disc, keep it as large as
+// it was early on; and it was kept whole (not given up), so that a window
+// resized after them shows the picture drawn at its new scale.
+TEST(Redraw, TheRecordStaysAsLargeAsWhatShows) {
+  const double scale = 1061 / 900.0;
+  for (const bool animation : {false, true}) {
+    SCOPED_TRACE(animation ? "a disc drawn and erased" : "Orvenna unit 1 (6) stepped");
+    const int steps = animation ? 100000 : 5000;
+    size_t early = 0, most = 0;
+    std::vector<unsigned char> fresh, again;
+    for (const double at : {scale, 1.0}) {
+      HeadlessOptions options;
+      options.scale = at;
+      options.redraws = true;
+      HeadlessHost headless{options};
+      ProbeHost host(headless);
+      Runtime rt(host);
+      auto watch = [&](int n) {
+        if (at != 1.0) return;
+        if (n == steps / 10) early = rt.canvas().Recorded();
+        if (n > steps / 10) most = std::max(most, rt.canvas().Recorded());
+      };
+      if (animation) {
+        // A disc rolls along a line, back and forth, each frame erased by the
+        // same disc in the background colour.
+        rt.DrawLine(0, 0, 100, 300, 0, 700, 300, 0, 0, 0, 0, 0, 0);
+        rt.DrawText(0, 0, 100, 100, "Ｐ", 1, 1, 0);
+        for (int n = 1; n <= steps; ++n) {
+          const Num x = 120 + static_cast<Num>(std::abs(n % 400 - 200)) * 2.5f;
+          rt.DrawCircle(0, 0, x, 300, 12, 4, 0, 0, 0, 1, 0, 4, 1);
+          rt.DrawCircle(0, 0, x, 300, 12, 15, 0, 0, 0, 1, 0, 15, 1);
+          watch(n);
+        }
+      } else {
+        std::vector<int> keys = HeadlessHost::ParseKeyScript("1\\n6\\n");
+        keys.insert(keys.end(), static_cast<size_t>(steps), 'x');
+        host.ScriptKeys(keys);
+        int waits = 0;
+        host.onWait = [&] { watch(++waits - 3); };
+        auto lesson = FindProgram("orvenna")(rt);
+        RunProgram(*lesson);
+      }
+      if (at != 1.0) {
+        fresh = PixelsOf(rt.canvas());
+        continue;
+      }
+      rt.canvas().Redraw(scale, {});
+      again = PixelsOf(rt.canvas());
+    }
+    EXPECT_GT(early, 0u);
+    EXPECT_LE(most, early + 50) << "the record grows";
+    // Sharp: a picture resampled to the new scale is tens of thousands of
+    // pixels off. Where the disc turns back, its eraser's rim whitens the
+    // line a little more with each lap (a few pixels).
+    const int apart = PixelsApart(again, fresh);
+    EXPECT_TRUE(apart >= 0 && apart < 10) << apart << " pixels differ";
   }
 }
 
