@@ -203,6 +203,10 @@ class Lesson {
   // How much narrower the typesetter sets a text than its fixed metrics
   // (1: not at all); a text box sets it for a text wider than the box.
   Num textSqueeze = 1;
+  // How much smaller than its fixed metrics the typesetter sets a text's
+  // digits, point and signs (1: not at all); a figure's number label with
+  // no clear place at its size is set smaller (FigureLabel).
+  Num textScale = 1;
 
   // ---- further variables of the figures ----
   // The run and rise texts that DrawRunRiseArrows prepares for its labels.
@@ -236,6 +240,9 @@ class Lesson {
   // PrintMathText of KKAI$ as a figure's label: at (DSM1, DSM2), or the
   // place near it that label_places.h chooses (for the label of part
   // `ownPart`, nearer to it than to any other part of its kind), on its ground.
+  // A number (digits, a point, a minus) with no clear place there is set
+  // smaller, in steps, down to the smallest size of a plane's numbers,
+  // centred where it was, until one is clear.
   void FigureLabel(int ownPart = kLoosePart);
   // Moves (DSM1, DSM2) to where FigureLabel would write KKAI$, writing nothing.
   void PlaceFigureLabel(int ownPart = kLoosePart);
@@ -367,7 +374,7 @@ class Lesson {
     std::vector<LabelPlace> x, y;
     std::optional<LabelPlace> zero;
   };
-  // How a plane's numbers are set, from the Part's size down: smaller in
+  // How a plane's numbers are set, from their usual size down: smaller in
   // steps of 2 to kSmallestNumbers, then (where they can be) narrower by
   // sixteenths to half.
   struct NumbersSet {

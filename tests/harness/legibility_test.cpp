@@ -1838,12 +1838,6 @@ TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
         // tick line on both sides of the axis, from where the line passes
         // its tail; a halo would lie over the arrow's shaft.
         "key 10: y number at (879, 137) breaks kCrossed",
-        // Rate table of y = 1/2 x²: the first rise is 23 units, its "0.5" 48
-        // high; the curve passes through the rise's top, the next run starts
-        // there, the x axis and the first run lie under it, so every place
-        // beside the rise is nearer the curve. It stands over the rise's top,
-        // left of the curve, where it reads best.
-        "key 138: figure label at (845, 460) breaks kNearerOther",
         // Line AB: A's y, 48 high, marked right of the y axis on the run
         // arrow's line; beside it line AB and the parabola, above it the
         // line's crossing with the parabola at A: on a halo over the arrow.
