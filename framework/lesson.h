@@ -241,9 +241,13 @@ class Lesson {
   // place near it that label_places.h chooses (for the label of part
   // `ownPart`, nearer to it than to any other part of its kind), on its ground.
   // A number (digits, a point, a minus) with no clear place there is set
-  // smaller, in steps, down to the smallest size of a plane's numbers,
-  // centred where it was, until one is clear.
+  // smaller (SetSmallerUntil), centred where it was.
   void FigureLabel(int ownPart = kLoosePart);
+  // Where KKAI$ is a number (digits, a point, a minus) and `clear` does not
+  // hold of its measure at its size: sets textScale to the first smaller
+  // size, in steps of 2 down to kSmallestNumbers, at which it does. Whether
+  // one did (else textScale is 1).
+  bool SetSmallerUntil(const std::function<bool(const Measured&)>& clear);
   // Moves (DSM1, DSM2) to where FigureLabel would write KKAI$, writing nothing.
   void PlaceFigureLabel(int ownPart = kLoosePart);
   // An axis's number: its cells at its own place, and how to draw it moved.

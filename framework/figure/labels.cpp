@@ -84,29 +84,36 @@ void Lesson::PlaceFigureLabel(int ownPart) {
   DSM1 += d.x, DSM2 += d.y;
 }
 
-void Lesson::FigureLabel(int ownPart) {
-  // A number with no clear place at its size: the first smaller size, in
-  // steps of 2 down to the smallest numbers', centred where it was, at
-  // which one is clear; else at its size, where it breaks fewest.
+bool Lesson::SetSmallerUntil(const std::function<bool(const Measured&)>& clear) {
+  textScale = 1;
   const bool number = !KKAI_s.empty() && KKAI_s.find_first_not_of("0123456789.-") == std::string::npos;
-  if (number) {
-    const Measured usual = MeasureOf([&] { PrintMathText(); });
-    auto clear = [&](const Measured& m, Num dx, Num dy) {
-      return PlaceLabel(figure_, {LabelKind::kFigure, Moved(m.cells, dx, dy), ownPart, {}, {}, Moved(m.ink, dx, dy)})
-          .Clear();
-    };
-    const Num size = usual.cells.y1 - usual.cells.y0;
-    for (Num s = size - 2; s >= kSmallestNumbers && !clear(usual, 0, 0); s -= 2) {
-      textScale = s / size;
-      const Measured m = MeasureOf([&] { PrintMathText(); });
-      const Num dx = (usual.cells.x0 + usual.cells.x1 - m.cells.x0 - m.cells.x1) / 2,
-                dy = (usual.cells.y0 + usual.cells.y1 - m.cells.y0 - m.cells.y1) / 2;
-      if (clear(m, dx, dy)) {
-        DSM1 += dx, DSM2 += dy;
-        break;
-      }
-      textScale = 1;
-    }
+  if (!number) return false;
+  const Measured usual = MeasureOf([&] { PrintMathText(); });
+  if (clear(usual)) return false;
+  const Num size = usual.cells.y1 - usual.cells.y0;
+  for (Num s = size - 2; s >= kSmallestNumbers; s -= 2) {
+    textScale = s / size;
+    if (clear(MeasureOf([&] { PrintMathText(); }))) return true;
+  }
+  textScale = 1;
+  return false;
+}
+
+void Lesson::FigureLabel(int ownPart) {
+  // Where it has no clear place at its size, smaller, centred where it was.
+  const Measured usual = MeasureOf([&] { PrintMathText(); });
+  auto centred = [&](const Measured& m) {
+    return ScreenPoint{(usual.cells.x0 + usual.cells.x1 - m.cells.x0 - m.cells.x1) / 2,
+                       (usual.cells.y0 + usual.cells.y1 - m.cells.y0 - m.cells.y1) / 2};
+  };
+  auto clear = [&](const Measured& m) {
+    const ScreenPoint d = centred(m);
+    return PlaceLabel(figure_, {LabelKind::kFigure, Moved(m.cells, d.x, d.y), ownPart, {}, {}, Moved(m.ink, d.x, d.y)})
+        .Clear();
+  };
+  if (SetSmallerUntil(clear)) {
+    const ScreenPoint d = centred(MeasureOf([&] { PrintMathText(); }));
+    DSM1 += d.x, DSM2 += d.y;
   }
   PlaceFigureLabel(ownPart);
   if (KKAI_s.empty()) PrintMathText();
