@@ -243,9 +243,9 @@ class Lesson {
   // A number (digits, a point, a minus) with no clear place there is set
   // smaller (SetSmallerUntil), centred where it was.
   void FigureLabel(int ownPart = kLoosePart);
-  // Where KKAI$ is a number (digits, a point, a minus) and `clear` does not
-  // hold of its measure at its size: sets textScale to the first smaller
-  // size, in steps of 2 down to kSmallestNumbers, at which it does. Whether
+  // Where KKAI$ is a number (digits, a point, a minus): sets textScale to
+  // the first size smaller than its own, in steps of 2 down to
+  // kSmallestNumbers, at which `clear` holds of its measure there. Whether
   // one did (else textScale is 1).
   bool SetSmallerUntil(const std::function<bool(const Measured&)>& clear);
   // Moves (DSM1, DSM2) to where FigureLabel would write KKAI$, writing nothing.
@@ -366,8 +366,8 @@ class Lesson {
 
   // The place of a label of figure `f`, recorded there with how it stands:
   // clear, on a halo, or breaking rules (the "0" left out where curves pass
-  // through it).
-  LabelPlace PlaceAndRecord(Figure& f, const LabelQuery& q);
+  // through it). (`placed`: its place, found already.)
+  LabelPlace PlaceAndRecord(Figure& f, const LabelQuery& q, const std::optional<LabelPlace>& placed = {});
   // The numbers of a plane as made at one size: of its axes, and its "0"
   // where they are the ones it is placed with.
   struct PlaneNumbers {
