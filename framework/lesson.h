@@ -203,6 +203,10 @@ class Lesson {
   // How much narrower the typesetter sets a text than its fixed metrics
   // (1: not at all); a text box sets it for a text wider than the box.
   Num textSqueeze = 1;
+  // How much smaller than its fixed metrics the typesetter sets a text's
+  // digits, point and signs (1: not at all); a figure's number label with
+  // no clear place at its size is set smaller (FigureLabel).
+  Num textScale = 1;
 
   // ---- further variables of the figures ----
   // The run and rise texts that DrawRunRiseArrows prepares for its labels.
@@ -236,7 +240,14 @@ class Lesson {
   // PrintMathText of KKAI$ as a figure's label: at (DSM1, DSM2), or the
   // place near it that label_places.h chooses (for the label of part
   // `ownPart`, nearer to it than to any other part of its kind), on its ground.
+  // A number (digits, a point, a minus) with no clear place there is set
+  // smaller (SetSmallerUntil), centred where it was.
   void FigureLabel(int ownPart = kLoosePart);
+  // Where KKAI$ is a number (digits, a point, a minus): sets textScale to
+  // the first size smaller than its own, in steps of 2 down to
+  // kSmallestNumbers, at which `clear` holds of its measure there. Whether
+  // one did (else textScale is 1).
+  bool SetSmallerUntil(const std::function<bool(const Measured&)>& clear);
   // Moves (DSM1, DSM2) to where FigureLabel would write KKAI$, writing nothing.
   void PlaceFigureLabel(int ownPart = kLoosePart);
   // An axis's number: its cells at its own place, and how to draw it moved.
@@ -355,8 +366,8 @@ class Lesson {
 
   // The place of a label of figure `f`, recorded there with how it stands:
   // clear, on a halo, or breaking rules (the "0" left out where curves pass
-  // through it).
-  LabelPlace PlaceAndRecord(Figure& f, const LabelQuery& q);
+  // through it). (`placed`: its place, found already.)
+  LabelPlace PlaceAndRecord(Figure& f, const LabelQuery& q, const std::optional<LabelPlace>& placed = {});
   // The numbers of a plane as made at one size: of its axes, and its "0"
   // where they are the ones it is placed with.
   struct PlaneNumbers {
@@ -367,7 +378,7 @@ class Lesson {
     std::vector<LabelPlace> x, y;
     std::optional<LabelPlace> zero;
   };
-  // How a plane's numbers are set, from the Part's size down: smaller in
+  // How a plane's numbers are set, from their usual size down: smaller in
   // steps of 2 to kSmallestNumbers, then (where they can be) narrower by
   // sixteenths to half.
   struct NumbersSet {

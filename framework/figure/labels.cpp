@@ -5,6 +5,7 @@
 // does from its first step; each of them, when drawn, is the one declared.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -58,8 +59,8 @@ bool LeftOut(const LabelPlace& p) {
 }
 }  // namespace
 
-LabelPlace Lesson::PlaceAndRecord(Figure& f, const LabelQuery& q) {
-  const LabelPlace p = PlaceLabel(f, q);
+LabelPlace Lesson::PlaceAndRecord(Figure& f, const LabelQuery& q, const std::optional<LabelPlace>& placed) {
+  const LabelPlace p = placed ? *placed : PlaceLabel(f, q);
   const Standing standing = p.Whole()                                  ? Standing::kClear
                             : p.Clear()                                ? Standing::kOnHalo
                             : q.kind == LabelKind::kOrigin && LeftOut(p) ? Standing::kLeftOut
@@ -84,10 +85,48 @@ void Lesson::PlaceFigureLabel(int ownPart) {
   DSM1 += d.x, DSM2 += d.y;
 }
 
+bool Lesson::SetSmallerUntil(const std::function<bool(const Measured&)>& clear) {
+  textScale = 1;
+  const bool number = !KKAI_s.empty() && KKAI_s.find_first_not_of("0123456789.-") == std::string::npos;
+  if (!number) return false;
+  const InkBox usual = CellsOf([&] { PrintMathText(); });
+  const Num size = usual.y1 - usual.y0;
+  for (Num s = size - 2; s >= kSmallestNumbers; s -= 2) {
+    textScale = s / size;
+    if (clear(MeasureOf([&] { PrintMathText(); }))) return true;
+  }
+  textScale = 1;
+  return false;
+}
+
 void Lesson::FigureLabel(int ownPart) {
-  PlaceFigureLabel(ownPart);
-  if (KKAI_s.empty()) PrintMathText();
-  else OnGround([&] { PrintMathText(); });
+  if (KKAI_s.empty()) {
+    PrintMathText();
+    return;
+  }
+  const Measured usual = MeasureOf([&] { PrintMathText(); });
+  auto query = [&](const Measured& m, ScreenPoint d) {
+    return LabelQuery{LabelKind::kFigure, Moved(m.cells, d.x, d.y), ownPart, {}, {}, Moved(m.ink, d.x, d.y)};
+  };
+  ScreenPoint d{};  // where a smaller one is moved to stand centred where it was
+  LabelQuery q = query(usual, d);
+  LabelPlace p = PlaceLabel(figure_, q);
+  if (!p.Clear()) {
+    const LabelQuery own = q;
+    const LabelPlace there = p;
+    const bool smaller = SetSmallerUntil([&](const Measured& m) {
+      d = {(usual.cells.x0 + usual.cells.x1 - m.cells.x0 - m.cells.x1) / 2,
+           (usual.cells.y0 + usual.cells.y1 - m.cells.y0 - m.cells.y1) / 2};
+      q = query(m, d);
+      p = PlaceLabel(figure_, q);
+      return p.Clear();
+    });
+    if (!smaller) d = {}, q = own, p = there;
+  }
+  PlaceAndRecord(figure_, q, p);
+  DSM1 += d.x + p.offset.x, DSM2 += d.y + p.offset.y;
+  OnGround([&] { PrintMathText(); });
+  textScale = 1;
 }
 
 Num Lesson::CurveHalf() const { return 1 + static_cast<Num>(std::max(rt.GetDrawWidth(0), 5)) / 2; }

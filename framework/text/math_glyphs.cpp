@@ -33,7 +33,8 @@ void Lesson::DrawMathGlyphs() {
   YI3 = rt.GetDrawWidth(0);
   const std::vector<std::string> chars = Chars(A_s);  // taken once, before the loop
   rt.SetFontName(0, kGothic);
-  rt.SetFontSize(0, 16);
+  const Num k = textScale;
+  rt.SetFontSize(0, 16 * k);
   rt.SetFontBold(0, -1);
 
   const int colour = CInt(YMOTO);
@@ -43,12 +44,12 @@ void Lesson::DrawMathGlyphs() {
   const Num q = textSqueeze;
   auto text = [&](Num dx, Num dy, int a, int b) {
     if (q == 1) {
-      rt.DrawText(0, 0, TA6 + dx, lineTop + dy, XTAKE_s, a, b, colour);
+      rt.DrawText(0, 0, TA6 + dx * k, lineTop + dy * k, XTAKE_s, a, b, colour);
       return;
     }
     const Num size = rt.FontSize();
     rt.SetFontSize(0, size / 8);
-    rt.DrawText(0, 0, TA6 + dx * q, lineTop + dy, XTAKE_s, CInt(8 * a * q), 8 * b, colour);
+    rt.DrawText(0, 0, TA6 + dx * q * k, lineTop + dy * k, XTAKE_s, CInt(8 * a * q), 8 * b, colour);
     rt.SetFontSize(0, size);
   };
   // A stroke of a sign, drawn by `draw` in a colour: on a text halo, first
@@ -64,12 +65,14 @@ void Lesson::DrawMathGlyphs() {
   };
   // A stroke from (dx, dy) off the glyph pen, second point relative.
   auto stroke = [&](Num dx, Num dy, Num rx, Num ry) {
-    onHalo([&](int c) { rt.DrawLine(0, 0, TA6 + dx * q, lineTop + dy, 1, rx * q, ry, -1, c, 0, c, -1, 7); });
+    onHalo([&](int c) {
+      rt.DrawLine(0, 0, TA6 + dx * q * k, lineTop + dy * k, 1, rx * q * k, ry * k, -1, c, 0, c, -1, 7);
+    });
   };
   auto sign = [&](std::vector<PolyPoint> points) {
     for (auto& p : points) {
-      p.x = TA6 + p.x * q;
-      p.y += lineTop;
+      p.x = TA6 + p.x * q * k;
+      p.y = lineTop + p.y * k;
     }
     onHalo([&](int c) { rt.DrawPolyline(0, points, c, 0, c); });
   };
@@ -217,9 +220,9 @@ void Lesson::DrawMathGlyphs() {
     } else if (XTAKE_s == " ") {
       advance = 27;
     } else if (IsDoubleByte(XTAKE_s) && inFraction) {
-      rt.SetFontSize(0, 11);
+      rt.SetFontSize(0, 11 * k);
       text(0, 0, 3, 3);
-      rt.SetFontSize(0, 16);
+      rt.SetFontSize(0, 16 * k);
       advance = 38;
     } else if (IsDoubleByte(XTAKE_s)) {
       text(0, 0, 2, 3);
@@ -232,7 +235,7 @@ void Lesson::DrawMathGlyphs() {
       if (!XTAKE_s.empty()) text(0, 0, 3, 3);
       advance = 27;
     }
-    TA6 = TA6 + advance * q + clearance;
+    TA6 = TA6 + advance * q * k + clearance;
 
     // The overline of an open radicand grows to the new pen.
     if (SIZE1 == 1)
@@ -247,6 +250,7 @@ void Lesson::DrawMathGlyphs() {
 
   DSM1 = TA6;
   DSM2 = lineTop;
+  if (k != 1) rt.SetFontSize(0, 16);  // (as at its usual size)
   rt.SetFontBold(0, 0);
   rt.SetDrawWidth(0, CInt(YI3));
 }

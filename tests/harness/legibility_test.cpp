@@ -1836,22 +1836,22 @@ TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
       {"quendral",
        {// Unit 1 ② (y = -x + 2): the run arrow runs along the y axis's 5's
         // tick line on both sides of the axis, from where the line passes
-        // its tail; a halo would lie over the arrow's shaft.
+        // its tail; further out it would stand past the line or the
+        // arrowhead; a halo lies over the arrow's shaft (beside the "5" the
+        // shaft reads as a minus: key 11's "-5").
         "key 10: y number at (879, 137) breaks kCrossed",
-        // Rate table of y = 1/2 x²: the first rise is 23 units, its "0.5" 48
-        // high; the curve passes through the rise's top, the next run starts
-        // there, the x axis and the first run lie under it, so every place
-        // beside the rise is nearer the curve. It stands over the rise's top,
-        // left of the curve, where it reads best.
-        "key 138: figure label at (845, 460) breaks kNearerOther",
-        // Line AB: A's y, 48 high, marked right of the y axis on the run
-        // arrow's line; beside it line AB and the parabola, above it the
-        // line's crossing with the parabola at A: on a halo over the arrow.
+        // Line AB: A's y, 48 high, marked at the y axis on the run arrow's
+        // line: the arrow runs along its tick line from A to x = 3, on both
+        // sides of the axis; further out it would stand past A or the
+        // arrowhead; set smaller, its one clear place is above the arrow,
+        // off its tick: on a halo over the arrow.
         "key 186: y number at (1047, 496) breaks kCrossed, kOverDrawn"}},
       {"palisteo",
        {// 問4's answers: under the x axis's -1 and 1 the table's points
-        // (±1, -1/2), above them y = 1/2 x² through them, between its
-        // branches.
+        // (±1, -1/2) half a unit (25) below the axis, with y = -1/2 x²
+        // through them, within an 18-high number's place; above them
+        // y = 1/2 x² through (±1, 1/2), beside them; an x number goes no
+        // further out along its tick line.
         "key 432: x number at (514, 332) breaks kCrossed",
         "key 432: x number at (619, 332) breaks kCrossed"}},
   };

@@ -143,5 +143,32 @@ TEST(GlyphPage, ItalicLettersAndEllStandOnTheLine) {
   }
 }
 
+// A number set smaller (textScale) is its usual self scaled about its pen:
+// its cells and ink as many times as high and as wide, and the font left
+// as its usual size leaves it.
+TEST(GlyphPage, ANumberSetSmallerIsItsUsualSelfScaled) {
+  for (const char* text : {"0.5", "-12", "3"})
+    for (float scale : {40.0f / 48, 18.0f / 48}) {
+      SCOPED_TRACE(std::string(text) + " at " + std::to_string(scale));
+      Bench b;
+      auto set = [&](float k) {
+        b.L.textScale = k;
+        b.L.KKAI_s = text, b.L.DSM1 = 100, b.L.DSM2 = 300;
+        return b.L.MeasureOf([&] { b.L.PrintMathText(); });
+      };
+      const Measured usual = set(1), small = set(scale);
+      auto near = [&](const InkBox& s, const InkBox& u, float within) {
+        EXPECT_NEAR(s.x0 - 100, scale * (u.x0 - 100), within);
+        EXPECT_NEAR(s.x1 - 100, scale * (u.x1 - 100), within);
+        EXPECT_NEAR(s.y0 - 300, scale * (u.y0 - 300), within);
+        EXPECT_NEAR(s.y1 - 300, scale * (u.y1 - 300), within);
+      };
+      near(small.cells, usual.cells, 2.5f);  // (a minus's pen keeps its width)
+      near(small.ink, usual.ink, 3);
+      b.L.PrintMathText();
+      EXPECT_EQ(b.rt.FontSize(), 16);
+    }
+}
+
 }  // namespace
 }  // namespace lessons::testing
