@@ -2,6 +2,7 @@
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/XKBlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -53,6 +54,10 @@ bool Owns(Display* display, XID id) {
 int OnXError(Display* display, XErrorEvent* e) {
   const bool aboutWindow =
       e->error_code == BadWindow || e->error_code == BadDrawable || e->error_code == BadMatch;
+  // The focus asked for our window while it was not viewable (a window
+  // manager replaced or ended unmapped it meanwhile): nothing failed that
+  // the window's next mapping does not give again.
+  if (e->request_code == X_SetInputFocus && e->error_code == BadMatch) return 0;
   if (gWindow && e->resourceid == gWindow && (e->error_code == BadWindow || e->error_code == BadDrawable)) {
     gWindowGone = true;
     return 0;
