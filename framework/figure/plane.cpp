@@ -141,19 +141,26 @@ void Lesson::DrawCoordinatePlane(bool valueLabels) {
 
   // The heavy lines' numbers, each on its tick, and the "0" at a corner of
   // the origin (unless value labels follow, with which it is placed), all
-  // at one size: the usual one, or smaller where one has no clear place.
-  SetPlaneNumbers(NumbersSets(NAGASA, false), [&](NumbersSet set) {
+  // at one size: the usual one, or smaller where one has no clear place,
+  // and at the smallest size narrower (a dot beside a number's tick on
+  // either side of the axis leaves it less than two characters' room).
+  SetPlaneNumbers(NumbersSets(NAGASA, true), [&](NumbersSet set) {
     const Num size = set.size;
+    // Cells `wide` sixteenths of the usual width (size wide a character),
+    // as high as usual: the usual pair, or the font an eighth as large
+    // stretched by the pair (wide, 8).
+    const int a = set.wide == 16 ? 2 : set.wide, b = set.wide == 16 ? 1 : 8;
+    const Num width = size * static_cast<Num>(set.wide) / 16;
     PlaneNumbers n;
-    rt.SetFontSize(0, size);
+    rt.SetFontSize(0, set.wide == 16 ? size : size / 8);
     rt.SetFontBold(0, callerBold);
     for (const auto& [x, text] : xIndices)
-      n.x.push_back(AxisText(x - static_cast<Num>(Len(text)) * size / 2, R, text, 2, 1));
+      n.x.push_back(AxisText(x - static_cast<Num>(Len(text)) * width / 2, R, text, a, b));
     for (const auto& [y, text] : yIndices)
-      n.y.push_back(AxisText(X8 - size * static_cast<Num>(Len(text)), y - size / 2, text, 2, 1));
+      n.y.push_back(AxisText(X8 - width * static_cast<Num>(Len(text)), y - size / 2, text, a, b));
     if (!valueLabels) {
       rt.SetFontBold(0, -1);
-      n.zero = AxisText(X8 - size, R, "0", 2, 1);
+      n.zero = AxisText(X8 - width, R, "0", a, b);
     }
     rt.SetFontSize(0, NAGASA);
     return n;

@@ -249,11 +249,12 @@ std::string Standing(int key, const LabelRecord& r) {
          r.broken.Names();
 }
 
-Tour ReplayTour(const std::string& program) {
-  std::vector<int> keys;
-  EXPECT_TRUE(ReadKeyFile(std::string(LESSONS_TOURS_DIR) + "/" + program + ".keys", keys));
+// (Its own keys, at a clock time of its own, where given.)
+Tour ReplayTour(const std::string& program, std::vector<int> keys = {}, const std::string& time = "") {
+  if (keys.empty()) EXPECT_TRUE(ReadKeyFile(std::string(LESSONS_TOURS_DIR) + "/" + program + ".keys", keys));
   HeadlessOptions options;
   options.keepLog = true;
+  if (!time.empty()) options.time = time;
   HeadlessHost headless{options};
   ProbeHost host(headless);
   host.ScriptKeys(keys);
@@ -1865,6 +1866,23 @@ TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
     const auto it = known.find(program);
     EXPECT_EQ(breaking, it == known.end() ? std::vector<std::string>{} : it->second) << program;
     EXPECT_EQ(TourOf(program).zeroLeftOut, zeroLeftOut.at(program)) << program;
+  }
+}
+
+// The coordinate quiz draws its points at random: at clock times whose draws
+// put a candidate beside an axis number's tick (x = ±1 by the y axis's ±5, a
+// candidate at (±5, ±1) by the x axis's), 31 questions each, no number of its
+// plane breaks a rule or reads as another.
+TEST(Figures, TheCoordinateQuizNumbersReadAtEveryDraw) {
+  std::string script = "4\r1\r";
+  for (int q = 0; q < 30; ++q) script += "x2\r";
+  script += "x1\r";
+  const std::vector<int> keys(script.begin(), script.end());
+  Canvas canvas(1.0);
+  for (const std::string time : {"07:15:30", "13:42:05", "21:03:58"}) {
+    const Tour quiz = ReplayTour("palisteo", keys, time);
+    EXPECT_EQ(quiz.breaking, std::vector<std::string>{}) << time;
+    EXPECT_EQ(FigureFaults(quiz.log, "palisteo", canvas, quiz.onHalo), std::vector<std::string>{}) << time;
   }
 }
 
