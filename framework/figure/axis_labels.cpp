@@ -20,8 +20,8 @@ void Lesson::DrawDecimalAxisLabels() {
   // sixteenths of the usual width and as high as usual: its cells, and how
   // to draw it moved by (dx, dy).
   auto label = [&](Num x, Num y, const std::string& text, Num point, int wide, Num size) {
-    const int a = wide == 16 ? 2 : wide, b = wide == 16 ? 1 : 8;
-    const Num set = wide == 16 ? size : size / 8, bold = rt.FontBold() ? -1 : 0;
+    const auto [a, b, set] = CellsOfWidth(wide, size);
+    const Num bold = rt.FontBold() ? -1 : 0;
     rt.SetFontSize(0, set);
     const DecimalRuns number = SetDecimal(rt, text, CInt(point), a, b);
     AxisLabel d{number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b),

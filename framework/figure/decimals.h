@@ -22,6 +22,17 @@ struct DecimalRuns {
   InkBox Cells(Runtime& rt, Num x, Num y, int a, int b) const;
   void Draw(Runtime& rt, Num x, Num y, int a, int b, int colour) const;
 };
+// How an axis number is set in cells `wide` sixteenths of the usual width
+// and as high as usual at `size`: at the usual width the pair (2, 1) at that
+// size, narrower the font an eighth as large stretched by (wide, 8).
+struct NarrowCells {
+  int a, b;
+  Num font;
+};
+inline NarrowCells CellsOfWidth(int wide, Num size) {
+  return wide == 16 ? NarrowCells{2, 1, size} : NarrowCells{wide, 8, size / 8};
+}
+
 // The digits without their point and where it stood.
 DecimalRuns SetDecimal(Runtime& rt, const std::string& digits, int point, int a, int b);
 // A number's text as written, its point among its digits.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/figure/decimals.h"
 #include "framework/runtime/drawing.h"
 #include "framework/runtime/fill_box.h"
 #include "framework/lesson.h"
@@ -146,13 +147,11 @@ void Lesson::DrawCoordinatePlane(bool valueLabels) {
   // either side of the axis leaves it less than two characters' room).
   SetPlaneNumbers(NumbersSets(NAGASA, true), [&](NumbersSet set) {
     const Num size = set.size;
-    // Cells `wide` sixteenths of the usual width (size wide a character),
-    // as high as usual: the usual pair, or the font an eighth as large
-    // stretched by the pair (wide, 8).
-    const int a = set.wide == 16 ? 2 : set.wide, b = set.wide == 16 ? 1 : 8;
+    // (A character `size` wide at the usual width.)
+    const auto [a, b, font] = CellsOfWidth(set.wide, size);
     const Num width = size * static_cast<Num>(set.wide) / 16;
     PlaneNumbers n;
-    rt.SetFontSize(0, set.wide == 16 ? size : size / 8);
+    rt.SetFontSize(0, font);
     rt.SetFontBold(0, callerBold);
     for (const auto& [x, text] : xIndices)
       n.x.push_back(AxisText(x - static_cast<Num>(Len(text)) * width / 2, R, text, a, b));
