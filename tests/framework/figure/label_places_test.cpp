@@ -196,6 +196,11 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
   enum Stands { kClear, kHalo, kBreaking };
   const InkBox xOne{572, 304, 588, 330};
   const std::pair<ScreenPoint, ScreenPoint> alongTick{{580, 200}, {580, 400}};
+  auto headsBeside = [](Figure& f) {  // arrowheads at its tick line, below and above the x axis
+    const int arrow = f.NewPart(PartKind::kArrow);
+    for (const auto& [a, b] : ArrowSegments({540, 318}, {578, 318}, kHeadLength)) Line(f, a, b, false, arrow);
+    for (const auto& [a, b] : ArrowSegments({540, 282}, {578, 282}, kHeadLength)) Line(f, a, b, false, arrow);
+  };
   struct NumberRow {
     const char* what;
     LabelKind kind;
@@ -220,11 +225,15 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
       {"an arrowhead under either halo: beside the guide, right of it", LabelKind::kXNumber, xOne,
        [&](Figure& f) {
          Line(f, alongTick.first, alongTick.second, false);
-         const int arrow = f.NewPart(PartKind::kArrow);
-         for (const auto& [a, b] : ArrowSegments({540, 318}, {578, 318}, kHeadLength)) Line(f, a, b, false, arrow);
-         for (const auto& [a, b] : ArrowSegments({540, 282}, {578, 282}, kHeadLength)) Line(f, a, b, false, arrow);
+         headsBeside(f);
        },
        kClear, [](ScreenPoint p) { return p.x == 17; }},
+      {"crossed steeply off its tick line, an arrowhead under either halo: breaking", LabelKind::kXNumber, xOne,
+       [&](Figure& f) {
+         Line(f, {576, 200}, {584, 400}, false);
+         headsBeside(f);
+       },
+       kBreaking, [](ScreenPoint p) { return p.y == 3; }},
       {"an arrow along its tick line through it: just above it", LabelKind::kYNumber, {474, 247, 490, 273},
        [](Figure& f) {
          const int arrow = f.NewPart(PartKind::kArrow);
