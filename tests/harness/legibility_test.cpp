@@ -948,10 +948,11 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
         // height and the edge line's width and white.)
         const bool edge = std::fabs(place - lo(plane->extent, a)) <= 2 || std::fabs(place - hi(plane->extent, a)) <= 2;
         const bool inward = (c - place) * (place < mid(plane->extent, a) ? 1 : -1) > 0;
-        const double h = n->cells.y1 - n->cells.y0, off = edge && inward ? h / 2 + 4 : 2;
+        const double off = edge && inward ? (n->cells.y1 - n->cells.y0) / 2 + 4 : 2;
         // (Where a line drawn on the plane runs along its tick line through
         // its place, it may stand just beside that line.)
-        const bool beside = std::fabs(c - place) >= h / 2 && std::fabs(c - place) <= h / 2 + kLabelMargin + 2 &&
+        const double half = (hi(n->cells, a) - lo(n->cells, a)) / 2;
+        const bool beside = std::fabs(c - place) >= half && std::fabs(c - place) <= half + kLabelMargin + 2 &&
                             std::any_of(plane->level.begin(), plane->level.end(), [&](const Box& l) {
                               return lo(l, a) == hi(l, a) && std::fabs(lo(l, a) - place) <= 2 &&
                                      lo(l, !a) < hi(n->cells, !a) && hi(l, !a) > lo(n->cells, !a);
@@ -1987,6 +1988,11 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {numbers(435), ""},
       {numbers(445), "test key 0: axis number off its tick: \"1\" (445, 206) of the x axis centred at 460, its place 450"},
       {numbers(435, rise), ""},
+      // Beside a line drawn along its tick line through its place, just off
+      // its tick; further off, not.
+      {numbers(454, "DrawLine\t450\t150\t450\t260\tline\t3\t3\t3\n"), ""},
+      {numbers(460, "DrawLine\t450\t150\t450\t260\tline\t3\t3\t3\n"),
+       "test key 0: axis number off its tick: \"1\" (460, 206)"},
       {wide + label(320, 206, "-1", 3) + label(485, 206, "2", 3) + "Key\t13\n",
        "test key 0: axis number left out: 1 of the x axis"},
       {wide + label(320, 206, "-1", 3) + halo(435, 206, "1") + label(485, 206, "2", 3) + "Key\t13\n", ""},

@@ -681,10 +681,10 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
   if (std::optional<LabelPlace> halo = HaloPlace(f, q, w)) return *halo;
   // Where a line of the figure runs along its tick line through its place
   // (an arrow or a guide drawn on it): just beside that line, across it by
-  // half its height and a margin (above it, or left of it, first), where
-  // it reads as that line's value.
+  // half its size across it and a margin (above it, or left of it, first),
+  // where it reads as that line's value.
   if (LineAlongTick(f, q)) {
-    const Num lift = (q.cells.y1 - q.cells.y0) / 2 + kLabelMargin;
+    const Num lift = (xAxis ? q.cells.x1 - q.cells.x0 : q.cells.y1 - q.cells.y0) / 2 + kLabelMargin;
     for (Num side : {-1.0f, 1.0f}) {
       LabelQuery beside = q;
       beside.further = 0;

@@ -227,7 +227,7 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
          Line(f, alongTick.first, alongTick.second, false);
          headsBeside(f);
        },
-       kClear, [](ScreenPoint p) { return p.x == 17; }},
+       kClear, [](ScreenPoint p) { return p.x == 12; }},
       {"crossed steeply off its tick line, an arrowhead under either halo: breaking", LabelKind::kXNumber, xOne,
        [&](Figure& f) {
          Line(f, {576, 200}, {584, 400}, false);
