@@ -264,7 +264,9 @@ class Lesson {
   void PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis);
   // The place of a value a lesson marks on an axis (its query's `further`
   // set), recorded with how it stands there.
-  LabelPlace PlaceAxisValue(const LabelQuery& q) { return PlaceAndRecord(figure_, q); }
+  LabelPlace PlaceAxisValue(const LabelQuery& q, const std::optional<LabelPlace>& placed = {}) {
+    return PlaceAndRecord(figure_, q, placed);
+  }
   // Draws a label of the figure on a halo, and keeps it to draw again over
   // what the figure later draws through its cells.
   void DrawOnHalo(const InkBox& cells, std::function<void()> draw);

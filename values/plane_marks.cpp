@@ -11,39 +11,53 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   YMOTO = static_cast<Num>(colour);
   DSM1 = X8;
   DSM2 = R;
-  const InkBox c = CellsOf([&] { PrintMathText(); });
   // Its cells centred on the tick, `away` from the axis on their side. It is
   // the lesson's text: where no place within an axis number's reach is clear
   // (the origin's "0" or another value may stand in its way), it may start
-  // further out, up to twice that reach.
+  // further out, up to twice that reach. Where none at its size stands
+  // clear on its own ground, it is set smaller until one does.
+  InkBox c;
   Num dx = 0, dy = 0;
-  if (xAxis) {
-    dx = at - (c.x0 + c.x1) / 2;
-    dy = before ? R - away - c.y1 : R + away - c.y0;
-  } else {
-    dx = before ? X8 - away - c.x1 : X8 + away - c.x0;
-    dy = at - (c.y0 + c.y1) / 2;
+  LabelQuery q;
+  auto query = [&](const InkBox& cells) {
+    c = cells;
+    if (xAxis) {
+      dx = at - (c.x0 + c.x1) / 2;
+      dy = before ? R - away - c.y1 : R + away - c.y0;
+    } else {
+      dx = before ? X8 - away - c.x1 : X8 + away - c.x0;
+      dy = at - (c.y0 + c.y1) / 2;
+    }
+    q = LabelQuery{xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, Moved(c, dx, dy)};
+    q.further = 2 * kNumberReach;
+    return PlaceLabel(figure(), q);
+  };
+  LabelPlace p = query(CellsOf([&] { PrintMathText(); }));
+  if (!p.Whole()) {
+    const InkBox usual = c;
+    if (!SetSmallerUntil([&](const Measured& m) { return (p = query(m.cells)).Whole(); })) p = query(usual);
   }
-  LabelQuery q{xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, Moved(c, dx, dy)};
-  q.further = 2 * kNumberReach;
+  PlaceAxisValue(q, p);
   // (Where no place keeps the rules, on a halo where it breaks fewest: the
   // figure's record tells it.)
-  const LabelPlace p = PlaceAxisValue(q);
   if (p.onHalo || !p.Clear()) {
     // Drawn again over what the figure later draws through it, as it is now.
     DrawOnHalo(Moved(c, dx + p.offset.x, dy + p.offset.y),
-               [this, x = DSM1 + dx + p.offset.x, y = DSM2 + dy + p.offset.y, text = KKAI_s, colour = YMOTO] {
-                 const Num x0 = DSM1, y0 = DSM2, colour0 = YMOTO;
+               [this, x = DSM1 + dx + p.offset.x, y = DSM2 + dy + p.offset.y, text = KKAI_s, colour = YMOTO,
+                scale = textScale] {
+                 const Num x0 = DSM1, y0 = DSM2, colour0 = YMOTO, scale0 = textScale;
                  const std::string text0 = KKAI_s;
-                 DSM1 = x, DSM2 = y, YMOTO = colour, KKAI_s = text;
+                 DSM1 = x, DSM2 = y, YMOTO = colour, KKAI_s = text, textScale = scale;
                  PrintMathText();
-                 DSM1 = x0, DSM2 = y0, YMOTO = colour0, KKAI_s = text0;
+                 DSM1 = x0, DSM2 = y0, YMOTO = colour0, KKAI_s = text0, textScale = scale0;
                });
+    textScale = 1;
     return p.Clear();
   }
   DSM1 += dx + p.offset.x;
   DSM2 += dy + p.offset.y;
   OnGround([&] { PrintMathText(); });
+  textScale = 1;
   return true;
 }
 

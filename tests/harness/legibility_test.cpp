@@ -884,6 +884,7 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
     Box extent;
     double origin[2] = {0, 0};
     std::vector<double> ticks[2], grid[2];  // across the x axis (their x), across the y axis
+    std::vector<Box> level;                 // the lines drawn on it along a grid line's direction
     std::vector<Box> edges;                 // the middles of its outermost grid lines
     std::vector<Box> edgeInk[2];            // the ink of its upright (0) and level (1) outermost lines
     std::vector<Number> numbers;
@@ -948,7 +949,16 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
         const bool edge = std::fabs(place - lo(plane->extent, a)) <= 2 || std::fabs(place - hi(plane->extent, a)) <= 2;
         const bool inward = (c - place) * (place < mid(plane->extent, a) ? 1 : -1) > 0;
         const double off = edge && inward ? (n->cells.y1 - n->cells.y0) / 2 + 4 : 2;
-        if (on[a].size() > 1) why = std::fabs(c - place) > off ? "its place " + std::to_string(std::lround(place)) : "";
+        // (Where a line drawn on the plane runs along its tick line through
+        // its place, it may stand just beside that line.)
+        const double half = (hi(n->cells, a) - lo(n->cells, a)) / 2;
+        const bool beside = std::fabs(c - place) >= half && std::fabs(c - place) <= half + kLabelMargin + 2 &&
+                            std::any_of(plane->level.begin(), plane->level.end(), [&](const Box& l) {
+                              return lo(l, a) == hi(l, a) && std::fabs(lo(l, a) - place) <= 2 &&
+                                     lo(l, !a) < hi(n->cells, !a) && hi(l, !a) > lo(n->cells, !a);
+                            });
+        if (on[a].size() > 1)
+          why = std::fabs(c - place) > off && !beside ? "its place " + std::to_string(std::lround(place)) : "";
         else if ((c - o) * dir * v > 0)
           why = !plane->grid[a].empty() && nearest(plane->grid[a], c) > 2.5 ? "no grid line within 2" : "";
         if (!why.empty())
@@ -1106,6 +1116,7 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
       } else if (!plane) {
         lines.push_back({s, D(f[8])});
       } else {
+        if (!axis && (s.x0 == s.x1 || s.y0 == s.y1)) plane->level.push_back(s);
         for (int a = 0; a < 2; ++a) {
           const double o = plane->origin[!a];
           if (axis && lo(s, !a) == o && hi(s, !a) == o &&
@@ -1827,44 +1838,17 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
 }
 
 // No figure label of a tour stands where it breaks a rule of the placing
-// unit (label_rules.h), as its figure records it, but those named here, each
-// with why no place, at the smallest size, keeps the rule: a new one, or one
-// of these gone, fails.
-// ... and the origin's "0" is left out only on the planes where a curve
-// passes through all four corners of the origin (as the screens show them).
+// unit (label_rules.h), as its figure records it; and the origin's "0" is
+// left out only on the planes where a curve passes through all four corners
+// of the origin (as the screens show them).
 TEST(Figures, NoLabelOfAnyTourIsDrawnBreakingARule) {
-  const std::map<std::string, std::vector<std::string>> known = {
-      {"quendral",
-       {// Unit 1 ② (y = -x + 2): the run arrow runs along the y axis's 5's
-        // tick line on both sides of the axis, from where the line passes
-        // its tail; further out it would stand past the line or the
-        // arrowhead; a halo lies over the arrow's shaft (beside the "5" the
-        // shaft reads as a minus: key 11's "-5").
-        "key 10: y number at (879, 137) breaks kCrossed",
-        // Line AB: A's y, 48 high, marked at the y axis on the run arrow's
-        // line: the arrow runs along its tick line from A to x = 3, on both
-        // sides of the axis; further out it would stand past A or the
-        // arrowhead; set smaller, its one clear place is above the arrow,
-        // off its tick: on a halo over the arrow.
-        "key 186: y number at (1047, 496) breaks kCrossed, kOverDrawn"}},
-      {"palisteo",
-       {// 問4's answers: under the x axis's -1 and 1 the table's points
-        // (±1, -1/2) half a unit (25) below the axis, with y = -1/2 x²
-        // through them, within an 18-high number's place; above them
-        // y = 1/2 x² through (±1, 1/2), beside them; an x number goes no
-        // further out along its tick line.
-        "key 432: x number at (514, 332) breaks kCrossed",
-        "key 432: x number at (619, 332) breaks kCrossed"}},
-  };
   // Palisteo: the sketch of y = x² and y = -x², 問4's answers (y = -1/2 x²
   // with the two above), the planes of Q1 and of Q ①-③; Quendral: the
   // y = ax² summary's two parabolas.
   const std::map<std::string, std::vector<int>> zeroLeftOut{
       {"palisteo", {426, 432, 471, 488}}, {"quendral", {254}}, {"orvenna", {}}};
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
-    const std::vector<std::string>& breaking = TourOf(program).breaking;
-    const auto it = known.find(program);
-    EXPECT_EQ(breaking, it == known.end() ? std::vector<std::string>{} : it->second) << program;
+    EXPECT_EQ(TourOf(program).breaking, std::vector<std::string>{}) << program;
     EXPECT_EQ(TourOf(program).zeroLeftOut, zeroLeftOut.at(program)) << program;
   }
 }
@@ -1887,38 +1871,9 @@ TEST(Figures, TheCoordinateQuizNumbersReadAtEveryDraw) {
 }
 
 TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
-  // TEMPORARY, and in this one place only: what the rules of a number's
-  // place that this check holds the tours to (a line along a number, a
-  // number's ink at its plane's edge, a halo over an arrow, the plane's edge
-  // or a corner, the "0" in line with a number) find on the tours before the
-  // placing keeps them, each the start of its faults. The change that makes
-  // the placing keep them empties this list (and then drops it); an entry
-  // no longer found fails, so that the list only shrinks.
-  const std::map<std::string, std::vector<std::string>> awaitingThePlacing = {
-      {"quendral",
-       {"key 10: line along \"5\"",
-        "key 11: line along \"-5\"",
-        "key 10: halo over an arrow's shaft",
-        "key 186: halo over an arrow's shaft"}},
-  };
   Canvas canvas(1.0);
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
-    std::vector<std::string> faults = FigureFaults(TourLog(program), program, canvas, TourOf(program).onHalo);
-    const auto awaiting = awaitingThePlacing.find(program);
-    const std::vector<std::string> entries = awaiting == awaitingThePlacing.end() ? std::vector<std::string>{}
-                                                                                  : awaiting->second;
-    for (const std::string& entry : entries) {
-      const auto found = std::erase_if(faults, [&](const std::string& f) {
-        if (f.rfind(program + " " + entry, 0) != 0) return false;
-        std::printf("awaiting the placing: %s\n", f.c_str());
-        return true;
-      });
-      EXPECT_GT(found, 0u) << program << " " << entry << ": no longer found, take it off the list";
-    }
-    // 問4's answers: the x axis's -1 and 1, which no place keeps clear of
-    // the points under them (Figures.NoLabelOfAnyTourIsDrawnBreakingARule).
-    if (program == "palisteo")
-      std::erase_if(faults, [](const std::string& f) { return f.find("key 432: halo over a dot") != std::string::npos; });
+    const std::vector<std::string> faults = FigureFaults(TourLog(program), program, canvas, TourOf(program).onHalo);
     std::map<std::string, int> kinds;
     std::string report;
     for (const std::string& fault : faults)
@@ -2033,6 +1988,11 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {numbers(435), ""},
       {numbers(445), "test key 0: axis number off its tick: \"1\" (445, 206) of the x axis centred at 460, its place 450"},
       {numbers(435, rise), ""},
+      // Beside a line drawn along its tick line through its place, just off
+      // its tick; further off, not.
+      {numbers(454, "DrawLine\t450\t150\t450\t260\tline\t3\t3\t3\n"), ""},
+      {numbers(460, "DrawLine\t450\t150\t450\t260\tline\t3\t3\t3\n"),
+       "test key 0: axis number off its tick: \"1\" (460, 206)"},
       {wide + label(320, 206, "-1", 3) + label(485, 206, "2", 3) + "Key\t13\n",
        "test key 0: axis number left out: 1 of the x axis"},
       {wide + label(320, 206, "-1", 3) + halo(435, 206, "1") + label(485, 206, "2", 3) + "Key\t13\n", ""},

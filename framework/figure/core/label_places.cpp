@@ -262,6 +262,62 @@ bool MarkBetween(const Figure& f, const InkBox& from, const InkBox& to) {
   return false;
 }
 
+// Whether a line of the figure (not a grid line, an axis or an edge) runs
+// along the number's tick line through its cells.
+bool LineAlongTick(const Figure& f, const LabelQuery& q) {
+  const bool xAxis = q.kind == LabelKind::kXNumber;
+  const Num tick = xAxis ? (q.cells.x0 + q.cells.x1) / 2 : (q.cells.y0 + q.cells.y1) / 2;
+  const Num lo = xAxis ? q.cells.y0 : q.cells.x0, hi = xAxis ? q.cells.y1 : q.cells.x1;
+  for (const FigureStroke& s : f.Plane().strokes) {
+    if (s.part == kAxesPart || s.part == kEdgesPart || s.part == kGridPart || s.points.size() != 2) continue;
+    const ScreenPoint a = s.points[0], b = s.points[1];
+    const Num a1 = xAxis ? a.x : a.y, b1 = xAxis ? b.x : b.y;  // across the tick line
+    const Num a2 = xAxis ? a.y : a.x, b2 = xAxis ? b.y : b.x;  // along it
+    if (std::fabs(a1 - tick) < 2 && std::fabs(b1 - tick) < 2 && std::min(a2, b2) < hi && std::max(a2, b2) > lo)
+      return true;
+  }
+  return false;
+}
+
+// Whether what makes the other side of an axis not empty for a number on a
+// halo there is only a curve passing across it: no dot or point near it, no
+// curve beside it that does not cross it, and it stands between no curve's
+// branches (a curve's part meets its middle row on both sides of it).
+bool AcrossOnlyCrossed(const Figure& f, const InkBox& ink) {
+  const Num height = ink.y1 - ink.y0;
+  const Num mx = (ink.x0 + ink.x1) / 2, my = (ink.y0 + ink.y1) / 2;
+  auto kind = [&](int part) { return part >= 0 ? f.Plane().parts[static_cast<size_t>(part)] : PartKind::kCurve; };
+  std::vector<int> crossing, beside;  // the curves' parts that cross it, that come near it
+  for (const FigureStroke& s : f.Plane().strokes) {
+    if (s.part < 0 && s.part != kLoosePart) continue;  // (the axes, grid and edges)
+    if (s.points.size() == 1 || kind(s.part) == PartKind::kPoint) {
+      const ScreenPoint c = s.points[0];
+      if ((c.y < f.Plane().originY) == (my < f.Plane().originY) && Overlap(s.reach, Grown(ink, height))) return false;
+      continue;
+    }
+    if (kind(s.part) != PartKind::kCurve || !Overlap(s.reach, Grown(ink, height / 2))) continue;
+    const Num d = StrokeBoxDistance(s, ink, height / 2);
+    if (d < height / 2) (d < 0 ? crossing : beside).push_back(s.part);
+  }
+  // (A curve drawn in pieces: one crossing it is the curve crossing it.)
+  for (int part : beside)
+    if (std::find(crossing.begin(), crossing.end(), part) == crossing.end()) return false;
+  for (int part : crossing) {
+    bool before = false, after = false;
+    for (const FigureStroke& s : f.Plane().strokes) {
+      if (s.part != part) continue;
+      for (size_t i = 1; i < s.points.size(); ++i) {
+        const ScreenPoint a = s.points[i - 1], b = s.points[i];
+        if ((a.y - my) * (b.y - my) > 0 || a.y == b.y) continue;
+        const Num x = a.x + (b.x - a.x) * (my - a.y) / (b.y - a.y);
+        (x < mx ? before : after) = true;
+      }
+    }
+    if (before && after) return false;
+  }
+  return !crossing.empty();
+}
+
 bool Inside(const InkBox& b, const InkBox& area) {
   return b.x0 >= area.x0 && b.y0 >= area.y0 && b.x1 <= area.x1 && b.y1 <= area.y1;
 }
@@ -579,13 +635,16 @@ std::optional<LabelPlace> HaloPlace(const Figure& f, const LabelQuery& q, const 
   for (const Candidate& p : places) {
     const Judge::Verdict v = judge.At(p);
     LabelPlace halo{p.offset, v.ground, {}, true};
-    for (int r = 0; r < kRuleCount; ++r)
-      if (const Rule rule = static_cast<Rule>(r);
-          v.broken.Has(rule) && rule != Rule::kCrossed && rule != Rule::kOverDrawn)
-        halo.broken.Add(rule);
-    if (halo.broken.Any()) continue;
     const InkBox cells = Moved(q.cells, p.offset.x, p.offset.y);
     const InkBox ink = q.ink.Empty() ? cells : Moved(q.ink, p.offset.x, p.offset.y);
+    // (Across its axis, a curve passing across it is what the halo is for.)
+    const bool crossedAcross = p.across && v.broken.Has(Rule::kAcrossNotEmpty) && AcrossOnlyCrossed(f, ink);
+    for (int r = 0; r < kRuleCount; ++r)
+      if (const Rule rule = static_cast<Rule>(r); v.broken.Has(rule) && rule != Rule::kCrossed &&
+                                                  rule != Rule::kOverDrawn &&
+                                                  !(rule == Rule::kAcrossNotEmpty && crossedAcross))
+        halo.broken.Add(rule);
+    if (halo.broken.Any()) continue;
     if (MarkIn(f, q, Grown(cells, kLabelMargin)) || AlongText(f, ink)) continue;
     return halo;
   }
@@ -620,11 +679,12 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
   }
   // Else on a halo where one keeps the rules.
   if (std::optional<LabelPlace> halo = HaloPlace(f, q, w)) return *halo;
-  // A value the lesson marks, where a line of the figure runs along its tick
-  // line: just beside that line, across it by half its height and a margin
-  // (above it, or left of it, first).
-  if (q.further > 0) {
-    const Num lift = (q.cells.y1 - q.cells.y0) / 2 + kLabelMargin;
+  // Where a line of the figure runs along its tick line through its place
+  // (an arrow or a guide drawn on it): just beside that line, across it by
+  // half its size across it and a margin (above it, or left of it, first),
+  // where it reads as that line's value.
+  if (LineAlongTick(f, q)) {
+    const Num lift = (xAxis ? q.cells.x1 - q.cells.x0 : q.cells.y1 - q.cells.y0) / 2 + kLabelMargin;
     for (Num side : {-1.0f, 1.0f}) {
       LabelQuery beside = q;
       beside.further = 0;

@@ -11,9 +11,11 @@
 // label's within its reach of its own place. A y number, and a value a
 // lesson marks on an axis (at a guide's foot), may go further out along its
 // tick line into empty grid. Where no place is clear, an axis number may
-// stand on a halo over what crosses it steeply; where no halo keeps the
-// rules either, nothing is taken for keeping them: it stands at the place
-// that breaks fewest, recorded as breaking them (the figure's check fails).
+// stand on a halo over what crosses it steeply, or, where a line of the
+// figure runs along its tick line through it, just beside that line; where
+// neither keeps the rules, nothing is taken for keeping them: it stands at
+// the place that breaks fewest, recorded as breaking them (the figure's
+// check fails).
 //
 // This is a pure function of the figure, the label and the weights.
 #pragma once
@@ -90,7 +92,8 @@ InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& ink = {});
 // The place for the label: the clear place of least cost; where there is
 // none, for an axis number the first place on its tick where a halo keeps
 // the rules (all but kCrossed and kOverDrawn, and kHaloOverMark and
-// kAlongText); else, and for any other label, the one that breaks fewest
+// kAlongText), then just beside a line along its tick line; else, and for
+// any other label, the one that breaks fewest
 // rules, then of least cost (not clear: its caller records it breaking them).
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w = {});
 // The label moved by `offset` from its own place: the rules it breaks there.

@@ -21,7 +21,8 @@
 // - kAcrossNotEmpty: an axis number on the other side of its axis than its
 //   own place where the figure does not leave that side empty: a point, a
 //   dot or a curve beside it (there it would read as the point's label, or
-//   stand between a curve's branches);
+//   stand between a curve's branches); on a halo, a curve passing across
+//   it, and nothing else, does not count;
 // - kPastMark: an axis number out along its tick line past a dot, a point,
 //   a letter, a curve or a line (it would read as theirs): only into empty
 //   grid;

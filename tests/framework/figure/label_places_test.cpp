@@ -187,13 +187,20 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
 
 // An axis number stays on its tick: on its own side, on the other, then out
 // along its tick line into empty grid; at the plane's edge moved inward;
-// where none of those is clear, on a halo over what crosses it steeply,
-// never over a mark or with a line along its text; else at its own place,
+// where none of those is clear, on a halo over what crosses it steeply
+// (across its axis only where a curve passing across it is all there is),
+// never over a mark or with a line along its text; where a line runs along
+// its tick line through it, just beside that line; else at its own place,
 // breaking the rules (the figure's check fails on it).
 TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
   enum Stands { kClear, kHalo, kBreaking };
   const InkBox xOne{572, 304, 588, 330};
   const std::pair<ScreenPoint, ScreenPoint> alongTick{{580, 200}, {580, 400}};
+  auto headsBeside = [](Figure& f) {  // arrowheads at its tick line, below and above the x axis
+    const int arrow = f.NewPart(PartKind::kArrow);
+    for (const auto& [a, b] : ArrowSegments({540, 318}, {578, 318}, kHeadLength)) Line(f, a, b, false, arrow);
+    for (const auto& [a, b] : ArrowSegments({540, 282}, {578, 282}, kHeadLength)) Line(f, a, b, false, arrow);
+  };
   struct NumberRow {
     const char* what;
     LabelKind kind;
@@ -202,9 +209,10 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
     Stands stands;
     std::function<bool(ScreenPoint)> at;  // where it stands
   } rows[] = {
-      {"clear below", LabelKind::kXNumber, xOne, [](Figure&) {}, kClear, [](ScreenPoint p) { return p.y == 3; }},
+      {"clear below", LabelKind::kXNumber, xOne, [](Figure&) {}, kClear,
+       [](ScreenPoint p) { return p.x == 0 && p.y == 3; }},
       {"crossed below: above", LabelKind::kXNumber, xOne, [](Figure& f) { Line(f, {560, 320}, {600, 320}, false); },
-       kClear, [](ScreenPoint p) { return p.y == -37; }},
+       kClear, [](ScreenPoint p) { return p.x == 0 && p.y == -37; }},
       {"crossed steeply by a guide along its whole tick line: on a halo at its place", LabelKind::kXNumber, xOne,
        [&](Figure& f) { Line(f, alongTick.first, alongTick.second, false); }, kHalo,
        [](ScreenPoint p) { return p.y == 3; }},
@@ -214,17 +222,41 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
          f.Carry({{580, 318}}, 5, f.NewPart(PartKind::kPoint), false);
        },
        kHalo, [](ScreenPoint p) { return p.y < 0; }},
-      {"an arrowhead under either halo: breaking", LabelKind::kXNumber, xOne,
+      {"an arrowhead under either halo: beside the guide, right of it", LabelKind::kXNumber, xOne,
        [&](Figure& f) {
          Line(f, alongTick.first, alongTick.second, false);
-         const int arrow = f.NewPart(PartKind::kArrow);
-         for (const auto& [a, b] : ArrowSegments({540, 318}, {578, 318}, kHeadLength)) Line(f, a, b, false, arrow);
-         for (const auto& [a, b] : ArrowSegments({540, 282}, {578, 282}, kHeadLength)) Line(f, a, b, false, arrow);
+         headsBeside(f);
+       },
+       kClear, [](ScreenPoint p) { return p.x == 12; }},
+      {"crossed steeply off its tick line, an arrowhead under either halo: breaking", LabelKind::kXNumber, xOne,
+       [&](Figure& f) {
+         Line(f, {576, 200}, {584, 400}, false);
+         headsBeside(f);
        },
        kBreaking, [](ScreenPoint p) { return p.y == 3; }},
-      {"a line along its text's middle: no halo, breaking", LabelKind::kYNumber, {474, 247, 490, 273},
-       [](Figure& f) { Line(f, {300, 260}, {700, 260}, false); }, kBreaking,
+      {"an arrow along its tick line through it: just above it", LabelKind::kYNumber, {474, 247, 490, 273},
+       [](Figure& f) {
+         const int arrow = f.NewPart(PartKind::kArrow);
+         for (const auto& [a, b] : ArrowSegments({300, 260}, {700, 260}, kHeadLength)) Line(f, a, b, false, arrow);
+       },
+       kClear, [](ScreenPoint p) { return p.y == -17 && p.x <= 3; }},
+      {"a line along its text's middle off its tick line: no halo, breaking", LabelKind::kYNumber,
+       {474, 247, 490, 273}, [](Figure& f) { Line(f, {300, 263}, {700, 263}, false); }, kBreaking,
        [](ScreenPoint p) { return p.x == 0 || p.x == 3; }},
+      {"a dot below, a curve passing across its place above: on a halo above", LabelKind::kXNumber, xOne,
+       [](Figure& f) {
+         f.Carry({{580, 318}}, 5, f.NewPart(PartKind::kPoint), false);
+         Line(f, {565, 300}, {595, 260}, false, f.NewPart(PartKind::kCurve));
+       },
+       kHalo, [](ScreenPoint p) { return p.y == -37; }},
+      {"a dot below, above between the branches of a curve crossing it: breaking", LabelKind::kXNumber, xOne,
+       [](Figure& f) {
+         f.Carry({{580, 318}}, 5, f.NewPart(PartKind::kPoint), false);
+         const int curve = f.NewPart(PartKind::kCurve);
+         Line(f, {570, 260}, {578, 300}, false, curve);
+         Line(f, {578, 300}, {600, 260}, false, curve);
+       },
+       kBreaking, [](ScreenPoint) { return true; }},
       {"a y number beside dots on both sides: out along its tick line, past no dot", LabelKind::kYNumber,
        {474, 247, 490, 273},
        [](Figure& f) {
@@ -243,7 +275,7 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
     EXPECT_EQ(p.onHalo, r.stands == kHalo) << r.what << ": " << p.broken.Names();
     EXPECT_EQ(p.Clear(), r.stands != kBreaking) << r.what << ": " << p.broken.Names();
     EXPECT_TRUE(r.at(p.offset)) << r.what << ": (" << p.offset.x << ", " << p.offset.y << ")";
-    if (r.kind == LabelKind::kXNumber) {
+    if (r.kind == LabelKind::kXNumber && r.stands != kClear) {
       EXPECT_EQ(p.offset.x, 0) << r.what;
     }
   }
