@@ -206,29 +206,36 @@ void Lesson::SetPlaneNumbers(const std::vector<NumbersSet>& sets,
   // The first set at which all stand clear beside their axes; where none
   // is, the first at which fewest do not (one breaking a rule counting as
   // two on halos): a smaller one that gains nothing is not taken. Each set
-  // is placed on a copy of the figure; the one taken becomes the figure.
+  // is placed on the figure, and taken off again for the next.
   struct Tried {
-    Figure figure;
     PlaneNumbers numbers;
     NumbersPlaced placed;
     int unclear = 0;
   };
+  const Figure::LabelsMark before = figure_.MarkLabels();
   std::optional<Tried> best;
-  for (size_t i = 0; i < sets.size(); ++i) {
-    Tried t{figure_, make(sets[i]), {}, 0};
-    const size_t before = t.figure.Plane().labels.size();
-    t.placed = PlaceNumbers(t.figure, t.numbers);
-    const std::vector<LabelRecord>& labels = t.figure.Plane().labels;
-    for (size_t k = before; k < labels.size(); ++k)
+  bool bestOnFigure = false;
+  for (const NumbersSet& set : sets) {
+    figure_.BackToLabels(before);
+    Tried t{make(set), {}, 0};
+    t.placed = PlaceNumbers(figure_, t.numbers);
+    const std::vector<LabelRecord>& labels = figure_.Plane().labels;
+    for (size_t k = before.labels; k < labels.size(); ++k)
       t.unclear += labels[k].standing == Standing::kOnHalo ? 1
                    : labels[k].standing == Standing::kBreaking ||
                            (labels[k].standing == Standing::kLeftOut && labels[k].kind != LabelKind::kOrigin)
                        ? 2
                        : 0;
-    if (!best || t.unclear < best->unclear) best = std::move(t);
+    bestOnFigure = !best || t.unclear < best->unclear;
+    if (bestOnFigure) best = std::move(t);
     if (best->unclear == 0) break;
   }
-  figure_ = std::move(best->figure);
+  if (!bestOnFigure) {
+    // Placed again as it was tried: a place depends on nothing but the
+    // figure, which is as it was then.
+    figure_.BackToLabels(before);
+    best->placed = PlaceNumbers(figure_, best->numbers);
+  }
   const PlaneNumbers& n = best->numbers;
   const NumbersPlaced& p = best->placed;
   // The "0"'s ground first and its text last: the numbers' grounds may meet

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -113,6 +116,18 @@ std::string OneLine(std::string text) {
 // start-up time. The lessons read digits, letters and a few signs, none of which is
 // composed, so the table is an empty one unless the user named one.
 void SkipComposeTable() { setenv("XCOMPOSEFILE", "/dev/null", 0); }
+
+// The threads the window host starts (the one that loads the faces, those
+// that provide the window's pages) share the main thread's heap: glibc
+// would give each an arena of its own, kept to the end with the pages it
+// touched (the faces' thread leaves fontconfig's freed working memory in
+// its own), which the main thread never reuses. They hardly ever allocate
+// at the same time as it does.
+void OneHeap() {
+#ifdef __GLIBC__
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 }  // namespace
 
@@ -283,6 +298,7 @@ WindowHost::WindowHost(const std::string& title) : impl_(std::make_unique<Impl>(
   // being opened (a server that stopped answering holds SDL_Init there).
   WakeOnEndSignals();
   SkipComposeTable();
+  OneHeap();
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Only the video drivers that show a window will do: without a display SDL
   // falls back to one that shows nothing, and the program would wait for

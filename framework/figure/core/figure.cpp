@@ -115,6 +115,12 @@ void Figure::DropGround(size_t index) {
   else if (plane_.originGround > i) --plane_.originGround;
 }
 
+void Figure::BackToLabels(const LabelsMark& mark) {
+  plane_.labels.resize(std::min(mark.labels, plane_.labels.size()));
+  plane_.grounds.resize(std::min(mark.grounds, plane_.grounds.size()));
+  plane_.originGround = mark.originGround;
+}
+
 void Figure::WipedScreen(const InkBox& box) {
   if (plane_.drawn && !Overlap(box, {plane_.left, plane_.top, plane_.right, plane_.bottom})) {
     Wiped(box);
