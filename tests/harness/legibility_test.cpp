@@ -251,7 +251,9 @@ std::string Standing(int key, const LabelRecord& r) {
 
 // (Its own keys, at a clock time of its own, where given.)
 Tour ReplayTour(const std::string& program, std::vector<int> keys = {}, const std::string& time = "") {
-  if (keys.empty()) EXPECT_TRUE(ReadKeyFile(std::string(LESSONS_TOURS_DIR) + "/" + program + ".keys", keys));
+  if (keys.empty()) {
+    EXPECT_TRUE(ReadKeyFile(std::string(LESSONS_TOURS_DIR) + "/" + program + ".keys", keys));
+  }
   HeadlessOptions options;
   options.keepLog = true;
   if (!time.empty()) options.time = time;
