@@ -142,12 +142,18 @@ std::vector<Canvas::Box> Canvas::TextInk(double x, double y, std::string_view te
 
 Canvas::Box Canvas::GlyphInk(const Placed& p, double pen, double y, double cellWidth, double cellHeight) {
   if (p.code <= 0x20 || p.code == 0x3000) return {};  // blanks show no ink (nor an emboldened one)
-  UseFace(p, cellWidth, cellHeight);
+  // A glyph in cells is measured in cells of the usual width (twice their
+  // height) and its ink stretched across to its own: the hinting moves
+  // nothing across, so the ink is the same, and the face is not set up
+  // again (with a cache of its own kept to the end) at every width a
+  // number is tried at.
+  const double usual = 2 * cellHeight, across = p.cells ? cellWidth / usual : 1;
+  UseFace(p, p.cells ? usual : cellWidth, cellHeight);
   cairo_text_extents_t e;
   cairo_text_extents(cr_, Chr(static_cast<int>(p.code)).c_str(), &e);
-  const double left = pen + p.shift + e.x_bearing, base = y + cellHeight * p.baseline;
+  const double left = pen + p.shift + e.x_bearing * across, base = y + cellHeight * p.baseline;
   if (!(e.width > 0 && e.height > 0)) return {};
-  return {left, base + e.y_bearing, left + e.width, base + e.y_bearing + e.height};
+  return {left, base + e.y_bearing, left + e.width * across, base + e.y_bearing + e.height};
 }
 
 double Canvas::TextAdvance(std::string_view text, int a, int b, const FontSpec& font) {

@@ -279,6 +279,30 @@ TEST(CanvasText, FacesAndFallbacks) {
 
 // The typesetters draw an italic letter 4 right of where its advance starts,
 // with these pairs at size 8; its slanted ink stays within the advance.
+// A number's ink as measured, in cells of the usual width or narrower (a
+// plane's numbers set narrower: the pair (wide, 8) at an eighth of the
+// size), is where its pixels are drawn, within a pixel.
+TEST(CanvasText, TheInkOfCellsOfAnyWidthIsWhereItIsDrawn) {
+  for (double scale : {1.0, 1.5})
+    for (bool bold : {false, true})
+      for (int wide : {16, 13, 8}) {
+        Canvas c(scale);
+        const int a = wide == 16 ? 2 : wide, b = wide == 16 ? 1 : 8;
+        const FontSpec f = Font("ｺﾞｼｯｸ", wide == 16 ? 24 : 3, bold);
+        c.Text(100, 100, "-0.57", a, b, 0, f);
+        Canvas::Box ink{1e9, 1e9, -1e9, -1e9};
+        for (const Canvas::Box& g : c.TextInk(100, 100, "-0.57", a, b, f))
+          if (!g.Empty()) ink = {std::min(ink.x0, g.x0), std::min(ink.y0, g.y0), std::max(ink.x1, g.x1),
+                                 std::max(ink.y1, g.y1)};
+        const Ink drawn = InkIn(c);
+        const std::string what = "wide " + std::to_string(wide) + (bold ? " bold" : "") + " at " + std::to_string(scale);
+        EXPECT_NEAR(drawn.x0, ink.x0 * scale, 1.5) << what;
+        EXPECT_NEAR(drawn.x1 + 1, ink.x1 * scale, 1.5) << what;
+        EXPECT_NEAR(drawn.y0, ink.y0 * scale, 1.5) << what;
+        EXPECT_NEAR(drawn.y1 + 1, ink.y1 * scale, 1.5) << what;
+      }
+}
+
 TEST(CanvasText, ItalicLettersStayWithinTheTypesettersAdvance) {
   Canvas c(1.0);
   for (auto [a, b, advance] : {std::array{10, 7, 27}, {12, 5, 32}, {7, 4, 20}})
