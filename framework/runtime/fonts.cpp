@@ -169,10 +169,14 @@ const Face& FindFace(FaceKind kind, bool bold, bool italic) {
   return it->second;
 }
 
-void FindEveryFace() {
-  for (FaceKind kind : {FaceKind::kGothic, FaceKind::kSerif})
-    for (bool bold : {false, true})
-      for (bool italic : {false, true}) FindFace(kind, bold, italic);
+// The faces the lessons' texts are set in: the Gothic plain, bold and bold
+// italic (the typesetter's letters), the serif bold italic (its italic
+// letters) and bold (the script ell). Any other is loaded when first used.
+void FindTheLessonsFaces() {
+  for (auto [kind, bold, italic] : {std::tuple{FaceKind::kGothic, false, false}, {FaceKind::kGothic, true, false},
+                                    {FaceKind::kGothic, true, true}, {FaceKind::kSerif, true, true},
+                                    {FaceKind::kSerif, true, false}})
+    FindFace(kind, bold, italic);
 }
 
 std::thread& Ahead() {
@@ -196,7 +200,7 @@ void LoadFacesAhead() {
   FinishLoadingFaces();
   Ahead() = std::thread([] {
     try {
-      FindEveryFace();
+      FindTheLessonsFaces();
     } catch (...) {
       // A face that could not be loaded is tried again when it is first used.
     }

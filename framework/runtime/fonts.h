@@ -29,7 +29,8 @@ struct Face {
 // same face as "Times New Roman".
 const Face& GetFace(FaceKind kind, bool bold, bool italic);
 
-// Starts loading every face on a second thread. Finding a face through
+// Starts loading the faces the lessons' texts are set in on a second
+// thread (any other is loaded when first used). Finding a face through
 // fontconfig takes a good part of a millisecond (the first one, which reads
 // fontconfig's configuration, several): the window host has them loaded
 // while it opens the window, so that neither the menu nor a later screen
