@@ -160,6 +160,19 @@ bool Covers(const FigureStroke& s, const InkBox& painted) {
   return d < -0.5f || d <= -s.half;
 }
 
+// What a part of the figure is; a loose line or dot counts as a curve.
+PartKind KindOf(const Figure& f, int part) {
+  return part >= 0 ? f.Plane().parts[static_cast<size_t>(part)] : PartKind::kCurve;
+}
+
+// Whether the stroke is a line on a number's tick line (an x number's
+// upright one at `tick`, a y number's level one).
+bool OnTickLine(const FigureStroke& s, bool xAxis, Num tick) {
+  return s.points.size() == 2 && std::all_of(s.points.begin(), s.points.end(), [&](ScreenPoint p) {
+           return std::fabs((xAxis ? p.x : p.y) - tick) < 2;
+         });
+}
+
 // Whether a mark a halo must leave whole lies in `box`: a curve's vertex,
 // an end of a curve or line, a dot or point, an arrow (its shaft or head),
 // a crossing of two curves or lines, an edge or corner of the plane. A line
@@ -171,17 +184,14 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
   auto in = [&](ScreenPoint p, Num r) {
     return p.x > box.x0 - r && p.x < box.x1 + r && p.y > box.y0 - r && p.y < box.y1 + r;
   };
-  auto kind = [&](int part) { return part >= 0 ? f.Plane().parts[static_cast<size_t>(part)] : PartKind::kCurve; };
+  auto kind = [&](int part) { return KindOf(f, part); };
   std::vector<const FigureStroke*> near;
   for (const FigureStroke& s : f.Plane().strokes) {
     if (s.part == kAxesPart || !Overlap(s.reach, box)) continue;
     if ((s.part == kEdgesPart || (s.part >= 0 && kind(s.part) == PartKind::kArrow)) && StrokeBoxDistance(s, box, 0) < 0)
       return true;
     if (s.part == kEdgesPart) continue;
-    const bool along = s.points.size() == 2 && std::all_of(s.points.begin(), s.points.end(), [&](ScreenPoint p) {
-                         return std::fabs((xAxis ? p.x : p.y) - tick) < 2;
-                       });
-    if (!along) near.push_back(&s);
+    if (!OnTickLine(s, xAxis, tick)) near.push_back(&s);
   }
   for (const FigureStroke* s : near) {
     if (s->points.size() == 1) {
@@ -268,15 +278,11 @@ bool LineAlongTick(const Figure& f, const LabelQuery& q) {
   const bool xAxis = q.kind == LabelKind::kXNumber;
   const Num tick = xAxis ? (q.cells.x0 + q.cells.x1) / 2 : (q.cells.y0 + q.cells.y1) / 2;
   const Num lo = xAxis ? q.cells.y0 : q.cells.x0, hi = xAxis ? q.cells.y1 : q.cells.x1;
-  for (const FigureStroke& s : f.Plane().strokes) {
-    if (s.part == kAxesPart || s.part == kEdgesPart || s.part == kGridPart || s.points.size() != 2) continue;
-    const ScreenPoint a = s.points[0], b = s.points[1];
-    const Num a1 = xAxis ? a.x : a.y, b1 = xAxis ? b.x : b.y;  // across the tick line
-    const Num a2 = xAxis ? a.y : a.x, b2 = xAxis ? b.y : b.x;  // along it
-    if (std::fabs(a1 - tick) < 2 && std::fabs(b1 - tick) < 2 && std::min(a2, b2) < hi && std::max(a2, b2) > lo)
-      return true;
-  }
-  return false;
+  return std::any_of(f.Plane().strokes.begin(), f.Plane().strokes.end(), [&](const FigureStroke& s) {
+    if (s.part == kAxesPart || s.part == kEdgesPart || s.part == kGridPart || !OnTickLine(s, xAxis, tick)) return false;
+    const Num a = xAxis ? s.points[0].y : s.points[0].x, b = xAxis ? s.points[1].y : s.points[1].x;  // along it
+    return std::min(a, b) < hi && std::max(a, b) > lo;
+  });
 }
 
 // Whether what makes the other side of an axis not empty for a number on a
@@ -286,7 +292,7 @@ bool LineAlongTick(const Figure& f, const LabelQuery& q) {
 bool AcrossOnlyCrossed(const Figure& f, const InkBox& ink) {
   const Num height = ink.y1 - ink.y0;
   const Num mx = (ink.x0 + ink.x1) / 2, my = (ink.y0 + ink.y1) / 2;
-  auto kind = [&](int part) { return part >= 0 ? f.Plane().parts[static_cast<size_t>(part)] : PartKind::kCurve; };
+  auto kind = [&](int part) { return KindOf(f, part); };
   std::vector<int> crossing, beside;  // the curves' parts that cross it, that come near it
   for (const FigureStroke& s : f.Plane().strokes) {
     if (s.part < 0 && s.part != kLoosePart) continue;  // (the axes, grid and edges)
