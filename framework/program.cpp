@@ -72,17 +72,18 @@ std::string EndLine(std::exception_ptr what, const std::string& where) {
 }
 
 int RunInWindow(const std::string& title, const ProgramFactory& make) {
-  std::string where = "opening the window";
+  std::string where = "while opening the window";
   std::exception_ptr failure;
   try {
     WindowHost host(title);
-    where = "starting";
+    where = "while starting";
     Runtime runtime(host);
     auto program = make(runtime);
     const RunResult result = RunProgram(*program);
     failure = result.errorScreenFailure;
-    where = "showing the error screen of error " + std::to_string(result.errorNumber);
-    if (result.errorNumber == kErrOutOfMemory) where = "running, and showing the error screen";
+    where = result.errorNumber == kErrOutOfMemory
+                ? "while running"
+                : "showing the error screen of error " + std::to_string(result.errorNumber);
   } catch (const WindowClosed&) {
     return 0;  // the window was destroyed by another client as it appeared
   } catch (...) {
