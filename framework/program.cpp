@@ -1,7 +1,9 @@
 #include "framework/program.h"
 
 #include <cstdio>
+#include <exception>
 #include <new>
+#include <string>
 
 #include "framework/runtime/window_host.h"
 
@@ -43,25 +45,53 @@ RunResult RunProgram(Lesson& program) {
     program.rt.LogLine("Error\t" + std::to_string(number) + "\t" + std::to_string(line));
     try {
       program.ErrorTrap(number, line);
+    } catch (const WindowClosed&) {
+      // The window closing ends it.
     } catch (...) {
-      // An error inside the error screen (or the window closing) ends it.
+      // An error inside the error screen ends it too, and is kept: the run's
+      // end went unshown.
+      result.errorScreenFailure = std::current_exception();
     }
   }
   program.rt.LogLine(std::string("End\t") + EndReason(result.end));
   return result;
 }
 
+std::string EndLine(std::exception_ptr what, const std::string& where) {
+  try {
+    std::rethrow_exception(what);
+  } catch (const OutOfMemory& e) {
+    return std::string("out of memory (") + e.what() + ")";
+  } catch (const std::bad_alloc&) {
+    return "out of memory (" + where + ")";
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+  }
+  return "ended by an unknown failure (" + where + ")";
+}
+
 int RunInWindow(const std::string& title, const ProgramFactory& make) {
+  std::string where = "while opening the window";
+  std::exception_ptr failure;
   try {
     WindowHost host(title);
+    where = "while starting";
     Runtime runtime(host);
     auto program = make(runtime);
-    RunProgram(*program);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), e.what());
-    return 1;
+    const RunResult result = RunProgram(*program);
+    failure = result.errorScreenFailure;
+    where = result.errorNumber == kErrOutOfMemory
+                ? "while running"
+                : "showing the error screen of error " + std::to_string(result.errorNumber);
+  } catch (const WindowClosed&) {
+    return 0;  // the window was destroyed by another client as it appeared
+  } catch (...) {
+    failure = std::current_exception();
   }
-  return 0;
+  if (!failure) return 0;
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), EndLine(failure, where).c_str());
+  return 1;
 }
 
 }  // namespace lessons

@@ -1,9 +1,11 @@
 // Exceptions that end a lesson program's normal course.
 #pragma once
 
+#include <new>
 #include <source_location>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace lessons {
 
@@ -33,6 +35,18 @@ class RuntimeError : public std::runtime_error {
   int number_;
   int line_;
   const char* file_;
+};
+
+// Memory that could not be had for what the text names ("the window's
+// picture at 7680 × 4320 pixels"): a run-time error 7 like any
+// std::bad_alloc, which says what it was for.
+class OutOfMemory : public std::bad_alloc {
+ public:
+  explicit OutOfMemory(std::string what) : what_(std::move(what)) {}
+  const char* what() const noexcept override { return what_.c_str(); }
+
+ private:
+  std::string what_;
 };
 
 // The user closed the window (or a scripted run ran out of keys): the

@@ -15,8 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
@@ -49,14 +51,22 @@ const char* FamilyOf(FaceKind kind) {
 
 // One line on the standard error, once for each text.
 void WarnOnce(const std::string& text) {
-  static std::set<std::string> said;
+  static auto& said = *new std::set<std::string>;  // kept to the very end (see AheadThread)
   if (said.insert(text).second) std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
 }
 
+// Memory that could not be had is said as such, never as a font that cannot
+// be read: std::bad_alloc, and the face is tried again when next asked for.
+void ThrowWhenOutOfMemory(bool outOfMemory) {
+  if (outOfMemory) throw std::bad_alloc();
+}
+
 FT_Library Library() {
+  // A start that failed for want of memory throws, and is tried again.
   static FT_Library library = [] {
     FT_Library l = nullptr;
     if (FT_Error error = FT_Init_FreeType(&l)) {
+      ThrowWhenOutOfMemory(error == FT_Err_Out_Of_Memory);
       WarnOnce("cannot read any font: FreeType did not start (error " + std::to_string(error) + ")");
       l = nullptr;
     }
@@ -74,17 +84,20 @@ struct FontFile {
 };
 
 const FontFile& MapFile(const std::string& path) {
-  static std::map<std::string, FontFile> files;
+  static auto& files = *new std::map<std::string, FontFile>;  // kept to the very end (see AheadThread)
   auto it = files.find(path);
   if (it != files.end()) return it->second;
   FontFile f;
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  bool outOfMemory = fd < 0 && errno == ENOMEM;
   struct stat st{};
   if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
     void* at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
     if (at != MAP_FAILED) f = {static_cast<const FT_Byte*>(at), static_cast<size_t>(st.st_size)};
+    else outOfMemory = errno == ENOMEM;  // no address space for it: the file is there
   }
   if (fd >= 0) close(fd);
+  ThrowWhenOutOfMemory(outOfMemory);
   return files.emplace(path, f).first->second;
 }
 
@@ -92,14 +105,16 @@ const FontFile& MapFile(const std::string& path) {
 // another: with `exact`, none then.
 FcPattern* Match(const char* family, bool bold, bool italic, bool exact) {
   FcPattern* pattern = FcPatternCreate();
+  ThrowWhenOutOfMemory(!pattern);
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
-  FcResult result;
+  FcResult result = FcResultNoMatch;
   FcPattern* match = FcFontMatch(nullptr, pattern, &result);
   FcPatternDestroy(pattern);
+  ThrowWhenOutOfMemory(!match && result == FcResultOutOfMemory);
   FcChar8* name = nullptr;
   for (int i = 0; exact && match && FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i)
     if (std::strcmp(reinterpret_cast<const char*>(name), family) == 0) return match;
@@ -107,31 +122,47 @@ FcPattern* Match(const char* family, bool bold, bool italic, bool exact) {
   return exact ? nullptr : match;
 }
 
-Face Load(FaceKind kind, bool bold, bool italic) {
-  // fontconfig keeps its configuration until FcFini: release it at exit.
+// fontconfig keeps its configuration until FcFini: released at exit (after
+// the faces' thread is joined: see Ahead).
+void ReleaseFontconfigAtExit() {
   static const bool released = [] { return std::atexit(FcFini) == 0; }();
   (void)released;
+}
+
+Face Load(FaceKind kind, bool bold, bool italic) {
+  ReleaseFontconfigAtExit();
   Face face;
   FcPattern* match = nullptr;
+  // fontconfig answers no font, or not the one asked for, when it had no
+  // memory to read its configuration or its caches (its allocations that
+  // failed leave ENOMEM): that is no missing face.
+  errno = 0;
   if (kind == FaceKind::kGothic) {
     for (const char* family : kGothicFamilies)
       if ((match = Match(family, bold, italic, true))) break;
+    ThrowWhenOutOfMemory(!match && errno == ENOMEM);
     if (!match)
       WarnOnce("no Japanese face (BIZ UDGothic or IPAGothic): Japanese text shows as boxes; "
                "the Debian package fonts-morisawa-bizud-gothic brings BIZ UDGothic");
   }
   if (!match) match = Match(FamilyOf(kind), bold, italic, false);
+  ThrowWhenOutOfMemory(!match && errno == ENOMEM);
 
   FcChar8* file = nullptr;
   int index = 0;
   FT_Face ft = nullptr;
   if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    const FontFile& bytes = MapFile(reinterpret_cast<const char*>(file));
+    const std::string path = reinterpret_cast<const char*>(file);
+    FcPatternDestroy(match);
+    match = nullptr;
+    const FontFile& bytes = MapFile(path);
+    FT_Error error = 0;
     if (!Library() || !bytes.data ||
-        FT_New_Memory_Face(Library(), bytes.data, static_cast<FT_Long>(bytes.size), index, &ft) != 0) {
+        (error = FT_New_Memory_Face(Library(), bytes.data, static_cast<FT_Long>(bytes.size), index, &ft))) {
       ft = nullptr;
-      if (Library()) WarnOnce(std::string("cannot read the font file ") + reinterpret_cast<const char*>(file));
+      ThrowWhenOutOfMemory(error == FT_Err_Out_Of_Memory);
+      if (Library()) WarnOnce("cannot read the font file " + path);
     }
   }
   if (match) FcPatternDestroy(match);
@@ -139,6 +170,11 @@ Face Load(FaceKind kind, bool bold, bool italic) {
   if (ft) {
     face.ft = ft;
     face.cairo = cairo_ft_font_face_create_for_ft_face(ft, FT_LOAD_NO_BITMAP);
+    if (cairo_font_face_status(face.cairo) == CAIRO_STATUS_NO_MEMORY) {
+      cairo_font_face_destroy(face.cairo);
+      FT_Done_Face(ft);
+      throw std::bad_alloc();
+    }
     unsigned synth = 0;
     if (bold && !(ft->style_flags & FT_STYLE_FLAG_BOLD)) synth |= CAIRO_FT_SYNTHESIZE_BOLD;
     if (italic && !(ft->style_flags & FT_STYLE_FLAG_ITALIC)) synth |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
@@ -151,12 +187,14 @@ Face Load(FaceKind kind, bool bold, bool italic) {
     face.cairo = cairo_toy_font_face_create("@cairo:sans-serif", italic ? CAIRO_FONT_SLANT_ITALIC
                                                                  : CAIRO_FONT_SLANT_NORMAL,
                                             bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    ThrowWhenOutOfMemory(cairo_font_face_status(face.cairo) == CAIRO_STATUS_NO_MEMORY);
   }
   return face;
 }
 
 std::map<std::tuple<FaceKind, bool, bool>, Face>& Faces() {
-  static std::map<std::tuple<FaceKind, bool, bool>, Face> faces;
+  // Kept to the very end (see AheadThread).
+  static auto& faces = *new std::map<std::tuple<FaceKind, bool, bool>, Face>;
   return faces;
 }
 
@@ -179,17 +217,29 @@ void FindTheLessonsFaces() {
     FindFace(kind, bold, italic);
 }
 
-std::thread& Ahead() {
-  static std::thread ahead;
+// The thread that loads the faces ahead. However the process ends (Xlib's
+// own handler of an X error calls exit), it is never destroyed while it runs
+// (that would abort the program): at exit it is joined, before fontconfig is
+// released (registered first, that runs after it); what it fills (the
+// faces, the font files, the warnings said) is never destroyed.
+struct AheadThread {
+  std::thread thread;
+  ~AheadThread() { Finish(); }
+  void Finish() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+AheadThread& Ahead() {
+  ReleaseFontconfigAtExit();
+  static AheadThread ahead;
   return ahead;
 }
 
 }  // namespace
 
 // The faces are the loading thread's until it has finished.
-void FinishLoadingFaces() {
-  if (Ahead().joinable()) Ahead().join();
-}
+void FinishLoadingFaces() { Ahead().Finish(); }
 
 const Face& GetFace(FaceKind kind, bool bold, bool italic) {
   FinishLoadingFaces();
@@ -198,13 +248,18 @@ const Face& GetFace(FaceKind kind, bool bold, bool italic) {
 
 void LoadFacesAhead() {
   FinishLoadingFaces();
-  Ahead() = std::thread([] {
-    try {
-      FindTheLessonsFaces();
-    } catch (...) {
-      // A face that could not be loaded is tried again when it is first used.
-    }
-  });
+  try {
+    Ahead().thread = std::thread([] {
+      try {
+        FindTheLessonsFaces();
+      } catch (...) {
+        // A face that could not be loaded is tried again when it is first used.
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread could be had (no address space for its stack): each face
+    // is loaded when first used.
+  }
 }
 
 }  // namespace lessons

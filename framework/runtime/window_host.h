@@ -31,6 +31,7 @@ class WindowHost : public Host {
   void SetTitle(const std::string& title) override;
 
  private:
+  void Open(const std::string& title);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <string>
 #include <thread>
 
 #include "framework/runtime/canvas.h"
+#include "framework/runtime/errors.h"
 #include "framework/runtime/palette.h"
 
 namespace lessons {
@@ -147,18 +149,8 @@ PixelMemory WindowPresenter::Lend(SDL_Surface* screen, int pw, int ph) {
 // is to do; otherwise the damage is first converted (or scaled) into
 // the surface from the canvas's image. True when anything was sent.
 bool WindowPresenter::Present(Canvas& canvas) {
-  if (lent_) {
-    // A size change makes SDL free the surface at the next
-    // SDL_GetWindowSurface: take the picture out of it first.
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    if (resized_ || w != lentWindowW_ || h != lentWindowH_) {
-      canvas.Rebind(canvas.Scale(), {});
-      lent_ = false;
-    } else if (!exposed_ && !canvas.HasDamage()) {
-      return false;  // nothing was drawn: nothing to look at
-    }
-  }
+  if (lent_ && !TakeOutBeforeResize(canvas) && !exposed_ && !canvas.HasDamage())
+    return false;  // nothing was drawn: nothing to look at
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return false;
   if (screen != lastScreen_ || screen->w != lastW_ || screen->h != lastH_) {
@@ -167,8 +159,7 @@ bool WindowPresenter::Present(Canvas& canvas) {
     if (lent_) {
       // SDL replaced the surface the canvas draws into without a size
       // change: its pixels are gone, and the picture with them.
-      canvas.Rebind(canvas.Scale(), {}, false);
-      lent_ = false;
+      Unlend(canvas, screen->w, screen->h, false);
     }
   }
   // Until the window's size settles and the canvas is drawn afresh for it,
@@ -176,7 +167,13 @@ bool WindowPresenter::Present(Canvas& canvas) {
   const double fit = FitScale(screen->w, screen->h);
   if (fit > 0 && !lent_ && SameScale(fit, canvas.Scale())) {
     int pw = Canvas::PixelWidthAt(fit), ph = Canvas::PixelHeightAt(fit);
-    if (!canvas.InLentMemory() && CanLend(screen, pw, ph)) canvas.Rebind(fit, Lend(screen, pw, ph));
+    if (!canvas.InLentMemory() && CanLend(screen, pw, ph)) {
+      try {
+        canvas.Rebind(fit, Lend(screen, pw, ph));
+      } catch (const std::bad_alloc&) {
+        lent_ = false;  // the canvas keeps its own memory and is sent from there
+      }
+    }
   }
   const bool scaled = fit > 0 && !SameScale(fit, canvas.Scale());
   // After an expose everything is sent; the damage is taken after that,
@@ -209,7 +206,12 @@ bool WindowPresenter::Present(Canvas& canvas) {
                    static_cast<size_t>(place.x) * 4,
                screen->pitch};
   } else if (scaled) {
-    scaledImage_.resize(static_cast<size_t>(pw) * ph);
+    try {
+      scaledImage_.resize(static_cast<size_t>(pw) * ph);
+    } catch (const std::bad_alloc&) {
+      std::vector<uint32_t>().swap(scaledImage_);
+      return false;  // nothing shown at this size: the next present tries again
+    }
     scaledTo = {reinterpret_cast<unsigned char*>(scaledImage_.data()), pw * 4};
     image = SDL_CreateRGBSurfaceWithFormatFrom(scaledTo.data, pw, ph, 32, scaledTo.stride, SDL_PIXELFORMAT_RGB888);
     if (!image) return false;
@@ -243,9 +245,41 @@ bool WindowPresenter::Present(Canvas& canvas) {
   return true;
 }
 
+// Takes the picture out of the window surface lent to the canvas when the
+// window's size changed since (SDL frees the surface at the next
+// SDL_GetWindowSurface). True when it did.
+bool WindowPresenter::TakeOutBeforeResize(Canvas& canvas) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (!resized_ && w == lentWindowW_ && h == lentWindowH_) return false;
+  Unlend(canvas, w, h, true);
+  return true;
+}
+
+// The canvas leaves the window surface for memory of its own: at its scale,
+// or, where there is no memory for that, at the scale that fits the window
+// now (w × h) or at the least one (drawn afresh once the size settles, shown scaled
+// until then). With no memory even for that, std::bad_alloc, and the canvas
+// stays in the surface.
+void WindowPresenter::Unlend(Canvas& canvas, int w, int h, bool carryPicture) {
+  double tried = 0;
+  for (double scale : {canvas.Scale(), FitScale(w, h), Canvas::kLeastRedrawScale}) {
+    if (!(scale > 0) || (tried > 0 && scale >= tried)) continue;
+    tried = scale;
+    try {
+      canvas.Rebind(scale, {}, carryPicture);
+      lent_ = false;
+      return;
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  throw OutOfMemory("the window's picture at " + std::to_string(w) + " × " + std::to_string(h) + " pixels");
+}
+
 void WindowPresenter::Redraw(Canvas& canvas, double scale) {
   // A surface lent before the size changed is freed here (SDL makes a new
-  // one): the canvas does not read it again.
+  // one): the picture leaves it first.
+  if (lent_) TakeOutBeforeResize(canvas);
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   const int pw = Canvas::PixelWidthAt(scale), ph = Canvas::PixelHeightAt(scale);
   lent_ = false;
@@ -256,9 +290,9 @@ void WindowPresenter::Redraw(Canvas& canvas, double scale) {
       canvas.Redraw(scale, {});
   } catch (const std::bad_alloc&) {
     // No memory for the window surface or for a picture at that scale: the
-    // canvas keeps the picture it has (not in the surface lent), shown
-    // scaled when there is a window surface at all.
-    lent_ = false;
+    // canvas keeps the picture it has, shown scaled when there is a window
+    // surface at all, and is drawn afresh at the next size that settles.
+    lent_ = canvas.InLentMemory();
   }
   if (screen) lastScreen_ = screen, lastW_ = screen->w, lastH_ = screen->h;
   exposed_ = true;

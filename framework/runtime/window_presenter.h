@@ -55,6 +55,8 @@ class WindowPresenter {
 
  private:
   PixelMemory Lend(SDL_Surface* screen, int pw, int ph);
+  bool TakeOutBeforeResize(Canvas& canvas);
+  void Unlend(Canvas& canvas, int w, int h, bool carryPicture);
 
   SDL_Window* window_ = nullptr;
   bool exposed_ = true;  // the window needs the whole picture again

@@ -51,6 +51,26 @@ bool Owns(Display* display, XID id) {
   return (id & ~d->private4) == d->private3;
 }
 
+// SDL waits for the window it makes to be mapped (XIfEvent, for its
+// MapNotify), which a window destroyed first never is: the event it waits
+// for is sent to this connection (through a window of its own that nobody
+// sees, to which an event for nobody in particular goes to its maker), so
+// that the wait ends and the window's end is seen. (An event put back into
+// Xlib's queue would come before the events the wait has looked at already,
+// and be missed.)
+void ReleaseWaitForMapping(Display* display, Window window) {
+  static Window mailbox = 0;
+  if (!mailbox)
+    mailbox = XCreateWindow(display, DefaultRootWindow(display), -1, -1, 1, 1, 0, CopyFromParent, InputOnly,
+                            CopyFromParent, 0, nullptr);
+  XEvent mapped{};
+  mapped.xmap.type = MapNotify;
+  mapped.xmap.display = display;
+  mapped.xmap.event = mapped.xmap.window = window;
+  XSendEvent(display, mailbox, False, NoEventMask, &mapped);
+  XFlush(display);
+}
+
 int OnXError(Display* display, XErrorEvent* e) {
   const bool aboutWindow =
       e->error_code == BadWindow || e->error_code == BadDrawable || e->error_code == BadMatch;
@@ -58,7 +78,12 @@ int OnXError(Display* display, XErrorEvent* e) {
   // manager replaced or ended unmapped it meanwhile): nothing failed that
   // the window's next mapping does not give again.
   if (e->request_code == X_SetInputFocus && e->error_code == BadMatch) return 0;
-  if (gWindow && e->resourceid == gWindow && (e->error_code == BadWindow || e->error_code == BadDrawable)) {
+  // Our window is gone: another client destroyed it. While it is being made
+  // (its id not known yet, another client may destroy it as soon as it
+  // appears), any window of ours that is gone is it.
+  const bool gone = e->error_code == BadWindow || e->error_code == BadDrawable;
+  if (gone && e->resourceid != 0 && (gWindow ? e->resourceid == gWindow : Owns(display, e->resourceid))) {
+    if (!gWindow) ReleaseWaitForMapping(display, e->resourceid);
     gWindowGone = true;
     return 0;
   }
@@ -111,7 +136,8 @@ int OnLostDisplay(Display* display) {
 }  // namespace
 
 void WatchErrors() {
-  if (XErrorHandler other = XSetErrorHandler(OnXError); other != OnXError) gOtherErrors = other;
+  static const XErrorHandler before = XSetErrorHandler(OnXError);
+  gOtherErrors = before != OnXError ? before : nullptr;
 }
 
 void WatchLostConnection() {

@@ -20,12 +20,14 @@ namespace lessons {
 bool WindowGone();
 
 #if defined(SDL_VIDEO_DRIVER_X11)
-// Xlib's error handler, installed once, as soon as the display is open
-// (SDL's temporary handlers still come and go above it): an error about a
-// window or drawable of another client (BadWindow, BadDrawable, BadMatch),
-// which that client (a window manager replaced or ended) destroyed, is
-// ignored; other errors go to the handler that was there before (Xlib's
-// prints it and ends the program), but those of WatchWindow's.
+// Xlib's error handler, installed once, before the display is opened (SDL's
+// own handlers come and go above it, and pass on what they do not take):
+// an error about a window or drawable of another client (BadWindow,
+// BadDrawable, BadMatch), which that client (a window manager replaced or
+// ended) destroyed, is ignored; one about our window because it is gone
+// (see WatchWindow; while the window is being made, about any window of
+// ours) makes WindowGone true; other errors go to Xlib's handler (which
+// prints it and ends the program with status 1).
 void WatchErrors();
 
 // From now on a lost display connection ends the program with status 1 and

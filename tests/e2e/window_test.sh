@@ -53,6 +53,26 @@
 #     made 7680x4320: the program runs on; made 1920x1080 then, it shows
 #     what a run at that size shows, pixel for pixel, and the close request
 #     ends it with status 0;
+#   window_test.sh resizeoom PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
+#     on a screen of 7680x4320, in runs of their own: the address space
+#     limited to some megabytes (32 to 160) more than the program uses at
+#     its menu, the window grown from 1024x576 to one size and then to
+#     another (7680x4320, 5000x3000, 3840x2160): the program runs on, and the
+#     close request ends it with status 0; or, where nothing could go on, it
+#     ends with status 1 and the one line "TITLE: out of memory (...)"; never
+#     by itself with status 0, never by a signal;
+#   window_test.sh startoom PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
+#     started with its address space limited (ulimit -v) to 30 MB and on in
+#     steps of 6 MB up to what it uses at its menu: it opens its window and
+#     the close request ends it with status 0, or it ends with status 1 and
+#     the one line "TITLE: out of memory (...)"; never with status 0 without
+#     a window, never by a signal, never with a line about a font file;
+#   window_test.sh destroyed PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
+#     another client destroys the program's window the moment it is made or
+#     mapped (or up to a few hundred microseconds later), in runs of their
+#     own: each ends within a few seconds with status 0 and nothing printed
+#     (a window destroyed by another client is a close), no X error, no
+#     abort;
 #   window_test.sh nodisplay PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
 #     without a display it ends within a second, with status 1 and one line;
 #   window_test.sh rightalt PROGRAM TITLE END_ITEM BIN_DIR OUT_DIR
@@ -115,7 +135,7 @@ fi
 # another process) makes Xvfb give up, and the next one of the slot is tried.
 slot=${E2E_SLOT:-$((RANDOM % 50))}
 screen=1920x1080x24
-[ "$mode" = nomemory ] && screen=7680x4320x24
+[ "$mode" = nomemory ] || [ "$mode" = resizeoom ] && screen=7680x4320x24
 display=""
 for attempt in $(seq 0 9); do
   number=$((300 + slot * 10 + attempt))
@@ -137,7 +157,7 @@ done
 [ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=$display
 [ "$mode" = workarea ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 19, 1920, 1061"
-[ "$mode" = grown ] || [ "$mode" = nomemory ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1024, 576"
+[ "$mode" = grown ] || [ "$mode" = nomemory ] || [ "$mode" = resizeoom ] && xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1024, 576"
 
 # Starts a window manager (replacing the one there with "--replace").
 start_wm() {
@@ -203,9 +223,87 @@ if [ "$mode" = serverlost ]; then
   exit 0
 fi
 
+# Runs that each start the program afresh. Starts it (with the commands
+# before it, as in "ulimit -v N; exec PROGRAM"), and finds its window.
+start_program() {
+  (eval "$1"; exec "$bin/$prog") >"$out/program.log" 2>&1 &
+  prog_pid=$! window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n1) || true
+    [ -n "$window" ] && return 0
+    kill -0 "$prog_pid" 2>/dev/null || return 0
+    sleep 0.05
+  done
+}
+# The program, which was left to run ($1 says how), still runs and the
+# close request ends it with status 0; or it ended with status 1 and the
+# one line that memory ran out.
+runs_on_or_out_of_memory() {
+  if kill -0 "$prog_pid" 2>/dev/null && [ -n "$window" ]; then
+    "$bin/send-close-request" "$window"
+    expect_end 5
+    echo "$1: it ran on, status 0 after the close request"
+    return 0
+  fi
+  local status=0
+  wait "$prog_pid" || status=$?
+  prog_pid=""
+  [ "$status" -ne 0 ] || fail "$1: $prog ended by itself with status 0"
+  [ "$status" -eq 1 ] || fail "$1: $prog ended with status $status"
+  [ "$(wc -l <"$out/program.log")" -eq 1 ] && grep -q "^$title: out of memory (.*)\$" "$out/program.log" ||
+    fail "$1: $prog ended with status 1 without its one line that memory ran out"
+  echo "$1: status 1 and '$(cat "$out/program.log")'"
+}
 # In a sanitizer build, an allocation that cannot be had answers null, as
 # it does without one (rather than ending the program).
-[ "$mode" = nomemory ] && export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1"
+[ "$mode" = nomemory ] || [ "$mode" = resizeoom ] || [ "$mode" = startoom ] && export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1"
+if [ "$mode" = resizeoom ]; then
+  for run in "160 7680x4320 5000x3000" "100 5000x3000 7680x4320" "64 5000x3000 7680x4320" \
+             "32 3840x2160 7680x4320" "48 3840x2160 5000x3000"; do
+    read -r over first second <<<"$run"
+    start_program ""
+    [ -n "$window" ] || fail "$prog ended before its window appeared"
+    sleep 0.5  # its menu
+    used=$(awk '/^VmSize:/ {print $2}' "/proc/$prog_pid/status")  # kB
+    prlimit --pid "$prog_pid" --as=$(((used + over * 1024) * 1024))
+    xdotool windowsize "$window" ${first/x/ } 2>/dev/null || true
+    sleep 0.4
+    xdotool windowsize "$window" ${second/x/ } 2>/dev/null || true
+    sleep 1.2  # its size settles, and the picture is drawn afresh (or not)
+    runs_on_or_out_of_memory "$over MB over its use, made $first then $second"
+  done
+  exit 0
+fi
+if [ "$mode" = startoom ]; then
+  start_program ""
+  [ -n "$window" ] || fail "$prog ended before its window appeared"
+  sleep 0.5
+  need=$(($(awk '/^VmSize:/ {print $2}' "/proc/$prog_pid/status") / 1024))  # MB
+  "$bin/send-close-request" "$window"
+  expect_end 5
+  for cap in $(seq 30 6 "$need"); do
+    start_program "ulimit -v $((cap * 1024))"
+    grep -q "font file" "$out/program.log" && fail "under $cap MB $prog spoke of a font file: $(head -n1 "$out/program.log")"
+    [ -n "$window" ] && sleep 0.3
+    runs_on_or_out_of_memory "under ulimit -v of $cap MB (it uses $need MB)"
+  done
+  exit 0
+fi
+if [ "$mode" = destroyed ]; then
+  for run in "created 0" "created 0" "created 100" "mapped 0" "mapped 0" "mapped 300"; do
+    "$bin/destroy-window" $run >"$out/destroyer.log" 2>&1 &
+    destroyer=$!
+    for _ in $(seq 50); do grep -q ready "$out/destroyer.log" && break; sleep 0.05; done
+    "$bin/$prog" >"$out/program.log" 2>&1 &
+    prog_pid=$!
+    expect_end 5
+    wait "$destroyer" 2>/dev/null || true
+    [ ! -s "$out/program.log" ] || fail "$prog said, its window destroyed ($run): $(head -n3 "$out/program.log")"
+    echo "its window destroyed ${run#* } µs after it was ${run% *}: status 0, nothing said"
+  done
+  exit 0
+fi
+
 "$bin/$prog" >"$out/program.log" 2>&1 &
 prog_pid=$!
 

@@ -1,6 +1,10 @@
 // Start-up state, the random seed from the clock, and the error screen.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
+#include <stdexcept>
+
 #include "tests/support/log_reader.h"
 
 namespace lessons::testing {
@@ -105,6 +109,50 @@ TEST(ErrorScreen, ReachedFromAnyRunTimeErrorWithoutReadingKeys) {
   EXPECT_EQ(calls.back().text, " 9, " + std::to_string(r.errorLine) +
                                    "エラーが発生しました。マウスで×をクリックして下さい。");
   EXPECT_EQ(host.LogLines().back(), "End\terror");
+}
+
+// A host whose wait for the close fails as a window host's present does
+// when memory for the window's picture cannot be had.
+class ScreenFailsHost : public HeadlessHost {
+ public:
+  explicit ScreenFailsHost(std::function<void()> fail) : HeadlessHost(HeadlessOptions{}), fail_(std::move(fail)) {}
+  void WaitForClose(Canvas&) override { fail_(); }
+
+ private:
+  std::function<void()> fail_;
+};
+
+// What ended the error screen before the window was closed is kept for the
+// program's end, which then says it in one line (status 1): out of memory
+// as such, naming what it was for where that is known. The window closing
+// ends the screen as it should.
+TEST(ErrorScreen, AFailureOfItsOwnIsKeptAndSaid) {
+  struct Case {
+    std::function<void()> fail;
+    bool kept;
+    std::string line;
+  };
+  const Case cases[] = {
+      {[] { throw OutOfMemory("the window's picture at 5000 × 3000 pixels"); }, true,
+       "out of memory (the window's picture at 5000 × 3000 pixels)"},
+      {[] { throw std::bad_alloc(); }, true, "out of memory (while running)"},
+      {[] { throw std::runtime_error("cannot show"); }, true, "cannot show"},
+      {[] { throw WindowClosed{}; }, false, ""},
+      {[] {}, false, ""},
+  };
+  for (const Case& c : cases) {
+    ScreenFailsHost host(c.fail);
+    Runtime rt(host);
+    TestLesson L(rt);
+    L.menu = [] { throw std::bad_alloc(); };
+    RunResult r = RunProgram(L);
+    EXPECT_EQ(r.end, RunEnd::kError);
+    EXPECT_EQ(r.errorNumber, kErrOutOfMemory);
+    ASSERT_EQ(static_cast<bool>(r.errorScreenFailure), c.kept) << c.line;
+    if (c.kept) {
+      EXPECT_EQ(EndLine(r.errorScreenFailure, "while running"), c.line);
+    }
+  }
 }
 
 }  // namespace
