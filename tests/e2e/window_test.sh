@@ -95,7 +95,8 @@ keys=("$@")
 within=${E2E_END_SECONDS:-1}
 rm -rf "$out" && mkdir -p "$out"
 # In a sanitizer build: what system libraries leave allocated at exit is not ours.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Nor is its list of what it left out: a program that must say nothing says nothing.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan-suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 xvfb_pid="" prog_pid="" wm_pids=""
 cleanup() {
@@ -258,8 +259,11 @@ runs_on_or_out_of_memory() {
 # it does without one (rather than ending the program).
 [ "$mode" = nomemory ] || [ "$mode" = resizeoom ] || [ "$mode" = startoom ] && export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1"
 if [ "$mode" = resizeoom ]; then
-  for run in "160 7680x4320 5000x3000" "100 5000x3000 7680x4320" "64 5000x3000 7680x4320" \
-             "32 3840x2160 7680x4320" "48 3840x2160 5000x3000"; do
+  runs=("160 7680x4320 5000x3000" "100 5000x3000 7680x4320" "64 5000x3000 7680x4320"
+        "32 3840x2160 7680x4320" "48 3840x2160 5000x3000")
+  # A sanitizer's own bookkeeping needs more room than the tighter caps leave.
+  [ -z "${E2E_SANITIZED:-}" ] || runs=("${runs[@]:0:2}")
+  for run in "${runs[@]}"; do
     read -r over first second <<<"$run"
     start_program ""
     [ -n "$window" ] || fail "$prog ended before its window appeared"
