@@ -240,14 +240,33 @@ class Lesson {
   // PrintMathText of KKAI$ as a figure's label: at (DSM1, DSM2), or the
   // place near it that label_places.h chooses (for the label of part
   // `ownPart`, nearer to it than to any other part of its kind), on its ground.
-  // A number (digits, a point, a minus) with no clear place there is set
-  // smaller (SetSmallerUntil), centred where it was.
+  // A number (digits, a point, a minus) that labels no part of the figure
+  // (a part's value stands at its siblings' size) and has no clear place
+  // there is set smaller (SmallerText), centred where it was.
   void FigureLabel(int ownPart = kLoosePart);
-  // Where KKAI$ is a number (digits, a point, a minus): sets textScale to
-  // the first size smaller than its own, in steps of 2 down to
-  // kSmallestNumbers, at which `clear` holds of its measure there. Whether
-  // one did (else textScale is 1).
-  bool SetSmallerUntil(const std::function<bool(const Measured&)>& clear);
+  // The smallest a number is set, alone, where it has no lawful place at
+  // its own size.
+  static constexpr Num kSmallestNumber = 22;
+  // The first size below `size`, in steps of 2 down to kSmallestNumber, at
+  // which `clear` holds (none: `clear` held at none).
+  static std::optional<Num> SmallerUntil(Num size, const std::function<bool(Num)>& clear);
+  // KKAI$ (a number: digits, a point, a minus) set smaller for as long as
+  // this lives: textScale at the first size smaller than its own
+  // (SmallerUntil) at which `clear` holds of its measure there, else 1; 1
+  // again once it ends.
+  class SmallerText {
+   public:
+    SmallerText(Lesson& lesson, const std::function<bool(const Measured&)>& clear);
+    ~SmallerText() { lesson_.textScale = 1; }
+    SmallerText(const SmallerText&) = delete;
+    SmallerText& operator=(const SmallerText&) = delete;
+    // Whether a smaller size let `clear` hold.
+    bool Found() const { return found_; }
+
+   private:
+    Lesson& lesson_;
+    bool found_ = false;
+  };
   // Moves (DSM1, DSM2) to where FigureLabel would write KKAI$, writing nothing.
   void PlaceFigureLabel(int ownPart = kLoosePart);
   // An axis's number: its cells at its own place, and how to draw it moved.
@@ -370,32 +389,28 @@ class Lesson {
   // clear, on a halo, or breaking rules (the "0" left out where curves pass
   // through it). (`placed`: its place, found already.)
   LabelPlace PlaceAndRecord(Figure& f, const LabelQuery& q, const std::optional<LabelPlace>& placed = {});
-  // The numbers of a plane as made at one size: of its axes, and its "0"
-  // where they are the ones it is placed with.
+  // A plane's numbers, each made by its maker at a size given (on its tick
+  // as the axis puts it): of its axes, and its "0" where they are the ones
+  // it is placed with; all at `size`, the size the plane gives them.
+  using NumberMaker = std::function<AxisLabel(Num size)>;
   struct PlaneNumbers {
-    std::vector<AxisLabel> x, y;
-    std::optional<AxisLabel> zero;
+    Num size = 0;
+    std::vector<NumberMaker> x, y;
+    NumberMaker zero;
   };
   struct NumbersPlaced {
-    std::vector<LabelPlace> x, y;
-    std::optional<LabelPlace> zero;
+    std::vector<AxisLabel> x, y;  // as set: at the plane's size, or one alone smaller
+    std::vector<LabelPlace> xAt, yAt;
+    std::optional<AxisLabel> zero;
+    std::optional<LabelPlace> zeroAt;
   };
-  // How a plane's numbers are set, from their usual size down: smaller in
-  // steps of 2 to kSmallestNumbers, then (where they can be) narrower by
-  // sixteenths to half.
-  struct NumbersSet {
-    Num size;
-    int wide = 16;  // sixteenths of the usual width
-  };
-  static constexpr Num kSmallestNumbers = 18;
-  static std::vector<NumbersSet> NumbersSets(Num size, bool narrower);
   // Places the numbers on `f`, recording each and keeping its ground: the x
-  // axis's, the y axis's, then the "0", which keeps clear of them all.
+  // axis's, the y axis's, then the "0", which keeps clear of them all. Each
+  // at the plane's size; one with no lawful place there alone set smaller
+  // (SmallerUntil) where that gives it one.
   NumbersPlaced PlaceNumbers(Figure& f, const PlaneNumbers& n);
-  // The plane's numbers, made by `make` at the first of `sets` at which
-  // every one of them (and the "0") has a clear place beside its axis (else
-  // at the last), placed and drawn.
-  void SetPlaneNumbers(const std::vector<NumbersSet>& sets, const std::function<PlaneNumbers(NumbersSet)>& make);
+  // The plane's numbers placed and drawn.
+  void DrawPlaneNumbers(const PlaneNumbers& n);
   // Draws one axis's numbers at their places: grounds, bands, texts, halos.
   void DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::vector<LabelPlace>& placed, bool xAxis);
 

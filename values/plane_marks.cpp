@@ -1,5 +1,6 @@
 // What Quendral's screens mark on a plane: the values of the guides drawn
 // from a point to the axes.
+#include <optional>
 #include <string>
 
 #include "values/quendral.h"
@@ -33,9 +34,11 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
     return PlaceLabel(figure(), q);
   };
   LabelPlace p = query(CellsOf([&] { PrintMathText(); }));
+  std::optional<SmallerText> smaller;
   if (!p.Whole()) {
     const InkBox usual = c;
-    if (!SetSmallerUntil([&](const Measured& m) { return (p = query(m.cells)).Whole(); })) p = query(usual);
+    smaller.emplace(*this, [&](const Measured& m) { return (p = query(m.cells)).Whole(); });
+    if (!smaller->Found()) p = query(usual);
   }
   PlaceAxisValue(q, p);
   // (Where no place keeps the rules, on a halo where it breaks fewest: the
@@ -51,13 +54,11 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
                  PrintMathText();
                  DSM1 = x0, DSM2 = y0, YMOTO = colour0, KKAI_s = text0, textScale = scale0;
                });
-    textScale = 1;
     return p.Clear();
   }
   DSM1 += dx + p.offset.x;
   DSM2 += dy + p.offset.y;
   OnGround([&] { PrintMathText(); });
-  textScale = 1;
   return true;
 }
 

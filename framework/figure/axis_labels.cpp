@@ -99,19 +99,22 @@ void Lesson::DrawDecimalAxisLabels() {
     while (wide > 8 && !fits(wide)) --wide;
     return wide;
   };
-  SetPlaneNumbers(NumbersSets(NAGASA, true), [&](NumbersSet set) {
-    const Num size = set.size;
-    PlaneNumbers n;
-    const int wide = std::min(xWide(size), set.wide);
-    for (const Label& l : xs) n.x.push_back(label(xAt(l, wide, size), R + 4, l.text, l.point, wide, size));
-    for (const Label& l : ys) n.y.push_back(yLabel(l, set.wide, size));
-    if (zero) {
+  // At the plane's size, the x labels as narrow as xWide gives them there
+  // (one with no lawful place alone smaller, as narrow).
+  PlaneNumbers n;
+  n.size = NAGASA;
+  const int wide = xWide(NAGASA);
+  for (const Label& l : xs)
+    n.x.push_back([=](Num size) { return label(xAt(l, wide, size), R + 4, l.text, l.point, wide, size); });
+  for (const Label& l : ys) n.y.push_back([=](Num size) { return yLabel(l, 16, size); });
+  if (zero)
+    n.zero = [=, this](Num size) {
       rt.SetFontBold(0, -1);
-      n.zero = label(X8 - size * wide / 16, R, "0", 0, wide, size);
+      AxisLabel z = label(X8 - size * wide / 16, R, "0", 0, wide, size);
       rt.SetFontBold(0, 0);
-    }
-    return n;
-  });
+      return z;
+    };
+  DrawPlaneNumbers(n);
   if (!xs.empty()) {
     H = xs.back().point;
     place(xAt(xs.back(), 16, NAGASA), R + 4);

@@ -85,18 +85,18 @@ void Lesson::PlaceFigureLabel(int ownPart) {
   DSM1 += d.x, DSM2 += d.y;
 }
 
-bool Lesson::SetSmallerUntil(const std::function<bool(const Measured&)>& clear) {
-  textScale = 1;
-  const bool number = !KKAI_s.empty() && KKAI_s.find_first_not_of("0123456789.-") == std::string::npos;
-  if (!number) return false;
-  const InkBox usual = CellsOf([&] { PrintMathText(); });
+Lesson::SmallerText::SmallerText(Lesson& lesson, const std::function<bool(const Measured&)>& clear)
+    : lesson_(lesson) {
+  lesson_.textScale = 1;
+  const std::string& text = lesson_.KKAI_s;
+  if (text.empty() || text.find_first_not_of("0123456789.-") != std::string::npos) return;
+  const InkBox usual = lesson_.CellsOf([&] { lesson_.PrintMathText(); });
   const Num size = usual.y1 - usual.y0;
-  for (Num s = size - 2; s >= kSmallestNumbers; s -= 2) {
-    textScale = s / size;
-    if (clear(MeasureOf([&] { PrintMathText(); }))) return true;
-  }
-  textScale = 1;
-  return false;
+  found_ = SmallerUntil(size, [&](Num s) {
+             lesson_.textScale = s / size;
+             return clear(lesson_.MeasureOf([&] { lesson_.PrintMathText(); }));
+           }).has_value();
+  if (!found_) lesson_.textScale = 1;
 }
 
 void Lesson::FigureLabel(int ownPart) {
@@ -111,22 +111,24 @@ void Lesson::FigureLabel(int ownPart) {
   ScreenPoint d{};  // where a smaller one is moved to stand centred where it was
   LabelQuery q = query(usual, d);
   LabelPlace p = PlaceLabel(figure_, q);
-  if (!p.Clear()) {
+  // (A part's value keeps its siblings' size: the size of every value the
+  // figure gives its parts.)
+  std::optional<SmallerText> smaller;
+  if (!p.Clear() && ownPart == kLoosePart) {
     const LabelQuery own = q;
     const LabelPlace there = p;
-    const bool smaller = SetSmallerUntil([&](const Measured& m) {
+    smaller.emplace(*this, [&](const Measured& m) {
       d = {(usual.cells.x0 + usual.cells.x1 - m.cells.x0 - m.cells.x1) / 2,
            (usual.cells.y0 + usual.cells.y1 - m.cells.y0 - m.cells.y1) / 2};
       q = query(m, d);
       p = PlaceLabel(figure_, q);
       return p.Clear();
     });
-    if (!smaller) d = {}, q = own, p = there;
+    if (!smaller->Found()) d = {}, q = own, p = there;
   }
   PlaceAndRecord(figure_, q, p);
   DSM1 += d.x + p.offset.x, DSM2 += d.y + p.offset.y;
   OnGround([&] { PrintMathText(); });
-  textScale = 1;
 }
 
 Num Lesson::CurveHalf() const { return 1 + static_cast<Num>(std::max(rt.GetDrawWidth(0), 5)) / 2; }
@@ -164,94 +166,73 @@ Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a,
           }};
 }
 
+std::optional<Num> Lesson::SmallerUntil(Num size, const std::function<bool(Num)>& clear) {
+  for (Num s = size - 2; s >= kSmallestNumber; s -= 2)
+    if (clear(s)) return s;
+  return std::nullopt;
+}
+
 Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
   NumbersPlaced out;
   std::vector<size_t> all;  // the grounds of all of them: the "0"'s band
-  auto axis = [&](const std::vector<AxisLabel>& labels, bool xAxis, std::vector<LabelPlace>& places) {
+  // At the plane's size, or alone smaller where that has no lawful place.
+  auto set = [&](const NumberMaker& make, LabelKind kind, const std::vector<size_t>& band) {
+    AxisLabel l = make(n.size);
+    auto query = [&](const AxisLabel& a) { return LabelQuery{kind, a.cells, kLoosePart, {}, band, a.ink}; };
+    LabelPlace p = PlaceLabel(f, query(l));
+    if (!p.Clear())
+      SmallerUntil(n.size, [&](Num s) {
+        AxisLabel smaller = make(s);
+        const LabelPlace there = PlaceLabel(f, query(smaller));
+        if (!there.Clear()) return false;
+        l = std::move(smaller), p = there;
+        return true;
+      });
+    PlaceAndRecord(f, query(l), p);
+    return std::pair(std::move(l), p);
+  };
+  auto axis = [&](const std::vector<NumberMaker>& makers, bool xAxis, std::vector<AxisLabel>& labels,
+                  std::vector<LabelPlace>& places) {
     std::vector<size_t> band;  // the grounds of this axis's numbers
-    for (const AxisLabel& l : labels) {
-      const LabelPlace p =
-          PlaceAndRecord(f, {xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, l.cells, kLoosePart, {}, band, l.ink});
-      places.push_back(p);
+    for (const NumberMaker& make : makers) {
+      auto [l, p] = set(make, xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, band);
       // (On a halo its cells are kept as a ground that no other label meets
       // and no band covers.)
       const InkBox g = OnHaloOrBreaking(p) ? Moved(l.cells, p.offset.x, p.offset.y) : p.ground;
+      labels.push_back(std::move(l)), places.push_back(p);
       if (g.Empty()) continue;
       band.push_back(f.AddGround(g));
       all.push_back(band.back());
     }
   };
-  axis(n.x, true, out.x);
-  axis(n.y, false, out.y);
+  axis(n.x, true, out.x, out.xAt);
+  axis(n.y, false, out.y, out.yAt);
   if (n.zero) {
-    const AxisLabel& z = *n.zero;
-    out.zero = PlaceAndRecord(f, {LabelKind::kOrigin, z.cells, kLoosePart, {}, all, z.ink});
-    if (!LeftOut(*out.zero))
-      f.SetOriginGround(static_cast<int>(f.AddGround(out.zero->ground)));
+    auto [z, p] = set(n.zero, LabelKind::kOrigin, all);
+    out.zero = std::move(z), out.zeroAt = p;
+    if (!LeftOut(p)) f.SetOriginGround(static_cast<int>(f.AddGround(p.ground)));
   }
   return out;
 }
 
-std::vector<Lesson::NumbersSet> Lesson::NumbersSets(Num size, bool narrower) {
-  std::vector<NumbersSet> sets;
-  for (Num s = size; s > kSmallestNumbers; s -= 2) sets.push_back({s});
-  sets.push_back({kSmallestNumbers});
-  if (narrower)
-    for (int wide = 15; wide >= 8; --wide) sets.push_back({kSmallestNumbers, wide});
-  return sets;
-}
-
-void Lesson::SetPlaneNumbers(const std::vector<NumbersSet>& sets,
-                             const std::function<PlaneNumbers(NumbersSet)>& make) {
-  // The first set at which all stand clear beside their axes; where none
-  // is, the first at which fewest do not (one breaking a rule counting as
-  // two on halos): a smaller one that gains nothing is not taken. Each set
-  // is placed on the figure, and taken off again for the next.
-  struct Tried {
-    PlaneNumbers numbers;
-    NumbersPlaced placed;
-    int unclear = 0;
-  };
-  const Figure::LabelsMark before = figure_.MarkLabels();
-  std::optional<Tried> best;
-  bool bestOnFigure = false;
-  for (const NumbersSet& set : sets) {
-    figure_.BackToLabels(before);
-    Tried t{make(set), {}, 0};
-    t.placed = PlaceNumbers(figure_, t.numbers);
-    const std::vector<LabelRecord>& labels = figure_.Plane().labels;
-    for (size_t k = before.labels; k < labels.size(); ++k)
-      t.unclear += labels[k].standing == Standing::kOnHalo ? 1
-                   : labels[k].standing == Standing::kBreaking ||
-                           (labels[k].standing == Standing::kLeftOut && labels[k].kind != LabelKind::kOrigin)
-                       ? 2
-                       : 0;
-    bestOnFigure = !best || t.unclear < best->unclear;
-    if (bestOnFigure) best = std::move(t);
-    if (best->unclear == 0) break;
-  }
-  if (!bestOnFigure) {
-    // Placed again as it was tried: a place depends on nothing but the
-    // figure, which is as it was then.
-    figure_.BackToLabels(before);
-    best->placed = PlaceNumbers(figure_, best->numbers);
-  }
-  const PlaneNumbers& n = best->numbers;
-  const NumbersPlaced& p = best->placed;
+void Lesson::DrawPlaneNumbers(const PlaneNumbers& n) {
+  const NumbersPlaced p = PlaceNumbers(figure_, n);
   // The "0"'s ground first and its text last: the numbers' grounds may meet
   // its ground, not its cells.
-  const bool zero = p.zero && !LeftOut(*p.zero);
-  if (zero) WipeExactly(rt, p.zero->ground.x0, p.zero->ground.y0, p.zero->ground.x1, p.zero->ground.y1);
-  DrawAxisNumbers(n.x, p.x, true);
-  DrawAxisNumbers(n.y, p.y, false);
-  if (zero) n.zero->draw(p.zero->offset.x, p.zero->offset.y);
+  const bool zero = p.zeroAt && !LeftOut(*p.zeroAt);
+  if (zero) WipeExactly(rt, p.zeroAt->ground.x0, p.zeroAt->ground.y0, p.zeroAt->ground.x1, p.zeroAt->ground.y1);
+  DrawAxisNumbers(p.x, p.xAt, true);
+  DrawAxisNumbers(p.y, p.yAt, false);
+  if (zero) p.zero->draw(p.zeroAt->offset.x, p.zeroAt->offset.y);
 }
 
 void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
+  // (Set as the lesson gives them: never smaller.)
   PlaneNumbers n;
-  (xAxis ? n.x : n.y) = labels;
+  for (const AxisLabel& l : labels) (xAxis ? n.x : n.y).push_back([l](Num) { return l; });
+  n.size = kSmallestNumber;
   const NumbersPlaced p = PlaceNumbers(figure_, n);
-  DrawAxisNumbers(labels, xAxis ? p.x : p.y, xAxis);
+  DrawAxisNumbers(xAxis ? p.x : p.y, xAxis ? p.xAt : p.yAt, xAxis);
 }
 
 void Lesson::DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::vector<LabelPlace>& placed,

@@ -141,29 +141,30 @@ void Lesson::DrawCoordinatePlane(bool valueLabels) {
   PlainLine(rt, GY0, R, GY1, R, 0);
 
   // The heavy lines' numbers, each on its tick, and the "0" at a corner of
-  // the origin (unless value labels follow, with which it is placed), all
-  // at one size: the usual one, or smaller where one has no clear place,
-  // and at the smallest size narrower (a dot beside a number's tick on
-  // either side of the axis leaves it less than two characters' room).
-  SetPlaneNumbers(NumbersSets(NAGASA, true), [&](NumbersSet set) {
-    const Num size = set.size;
-    // (A character `size` wide at the usual width.)
-    const auto [a, b, font] = CellsOfWidth(set.wide, size);
-    const Num width = size * static_cast<Num>(set.wide) / 16;
-    PlaneNumbers n;
-    rt.SetFontSize(0, font);
-    rt.SetFontBold(0, callerBold);
-    for (const auto& [x, text] : xIndices)
-      n.x.push_back(AxisText(x - static_cast<Num>(Len(text)) * width / 2, R, text, a, b));
-    for (const auto& [y, text] : yIndices)
-      n.y.push_back(AxisText(X8 - width * static_cast<Num>(Len(text)), y - size / 2, text, a, b));
-    if (!valueLabels) {
-      rt.SetFontBold(0, -1);
-      n.zero = AxisText(X8 - width, R, "0", a, b);
-    }
-    rt.SetFontSize(0, NAGASA);
-    return n;
-  });
+  // the origin (unless value labels follow, with which it is placed), at
+  // the plane's size (one with no lawful place there alone smaller).
+  PlaneNumbers n;
+  n.size = NAGASA;
+  // (Each made at a size in the weight given; the font left at the plane's.)
+  auto number = [this, callerBold](int bold, const std::function<AxisLabel(Num)>& at) {
+    return [=, this](Num size) {
+      rt.SetFontSize(0, size), rt.SetFontBold(0, bold);
+      AxisLabel l = at(size);
+      rt.SetFontSize(0, NAGASA), rt.SetFontBold(0, callerBold);
+      return l;
+    };
+  };
+  auto length = [](const std::string& text) { return static_cast<Num>(Len(text)); };
+  for (const auto& [x, text] : xIndices)
+    n.x.push_back(number(callerBold, [=, this](Num size) {
+      return AxisText(x - length(text) * size / 2, R, text, 2, 1);
+    }));
+  for (const auto& [y, text] : yIndices)
+    n.y.push_back(number(callerBold, [=, this](Num size) {
+      return AxisText(X8 - length(text) * size, y - size / 2, text, 2, 1);
+    }));
+  if (!valueLabels) n.zero = number(-1, [this](Num size) { return AxisText(X8 - size, R, "0", 2, 1); });
+  DrawPlaneNumbers(n);
   rt.SetFontBold(0, -1);
 
   // How far the letter "x" moves so that its ground stands a unit clear of

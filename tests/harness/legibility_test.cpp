@@ -858,6 +858,10 @@ Box Painted(const Box& b) {
 // - "halo over the plane's edge" or "corner": a number on a halo whose ink,
 //   grown by a label's margin, meets that ink (of an upright and a level
 //   one where they cross);
+// - "numbers under the plane's size": more than half of a plane's numbers in
+//   the axes' colour (two or more) lower than the size its grid step gives
+//   them (26 under a step of 40, else 30): set smaller together;
+// - "number set smaller than 22": such a number lower than 22;
 // - ""0" in line with": a "0" within two of its heights of the origin and a
 //   number of an axis in one row (their cells sharing half a height) nearer
 //   than a character's width (a half-width cell) apart, which read as one
@@ -969,6 +973,26 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
                  n->s + At(n->cells.x0, n->cells.y0));
       }
     }
+    // The plane's size for its numbers: 26 on a grid of steps under 40, else 30.
+    std::vector<double> grid = plane->grid[0];
+    std::sort(grid.begin(), grid.end());
+    double step = 1e9;
+    for (size_t i = 1; i < grid.size(); ++i)
+      if (grid[i] - grid[i - 1] >= 1) step = std::min(step, grid[i] - grid[i - 1]);
+    int under = 0, all = 0, last = 0;
+    for (int a = 0; a < 2; ++a)
+      for (const auto& [n, v] : on[a]) {
+        if (n->colour || step == 1e9) continue;
+        const double h = n->cells.y1 - n->cells.y0;
+        ++all, last = std::max(last, n->key);
+        under += h < (step < 40 ? 26 : 30) - 0.5;
+        if (h < 22 - 0.5)
+          report(n->key, "number set smaller than 22: \"" + n->s + "\" " + At(n->cells.x0, n->cells.y0) + ", " +
+                             std::to_string(std::lround(h)) + " high", "small" + n->s + At(n->cells.x0, n->cells.y0));
+      }
+    if (under >= 2 && 2 * under > all)
+      report(last, "numbers under the plane's size: " + std::to_string(under) + " of its " + std::to_string(all) +
+                       " under " + std::to_string(step < 40 ? 26 : 30), "under" + std::to_string(plane->seq));
     for (const Number& n : plane->numbers) {
       if (n.line >= shown || n.ink.Empty()) continue;
       const std::string text = "\"" + n.s + "\" " + At(n.cells.x0, n.cells.y0);
@@ -1882,6 +1906,7 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
       for (const char* kind : {"curve breaks", "line broken", "line ends at", "line runs into",
                                "minus between", "ground over the plane", "ground over a table",
                                "ground", "dot over", "halo over", "line along", "number at the plane's edge", "\"0\"",
+                               "numbers under the plane's size", "number set smaller",
                                "axis number left out", "axis number", "axis drawn", "label in the prompt",
                                "text past", "erased"})
         if (fault.find(std::string(": ") + kind) != std::string::npos) {
@@ -1913,6 +1938,13 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
            std::to_string(x + w + margin) + "\t" + std::to_string(y + 30 + margin) +
            "\tfill\t15\t15\t1\nDrawText\t" + std::to_string(x) + "\t" + std::to_string(y) +
            "\t2\t1\t0\tゴシック\t30\t0\t0\t" + text + "\n";
+  };
+  // A number at `size` on a ground 3 units wider.
+  auto sized = [](double x, double y, const std::string& text, double size) {
+    const double w = size * Chars(text).size();
+    return "DrawLine\t" + std::to_string(x - 3) + "\t" + std::to_string(y - 3) + "\t" + std::to_string(x + w + 3) +
+           "\t" + std::to_string(y + size + 3) + "\tfill\t15\t15\t1\nDrawText\t" + std::to_string(x) + "\t" +
+           std::to_string(y) + "\t2\t1\t0\tゴシック\t" + std::to_string(size) + "\t0\t0\t" + text + "\n";
   };
   auto halo = [](double x, double y, const std::string& text) {
     return "DrawHaloText\t" + std::to_string(x) + "\t" + std::to_string(y) + "\t2\t1\t0\tゴシック\t30\t0\t0\t2\t" +
@@ -1990,6 +2022,13 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {numbers(435), ""},
       {numbers(445), "test key 0: axis number off its tick: \"1\" (445, 206) of the x axis centred at 460, its place 450"},
       {numbers(435, rise), ""},
+      // Numbers at the plane's size (30 on its grid of 50), or one alone
+      // smaller down to 22; all smaller together, or one under 22, not.
+      {plane + sized(326, 206, "-1", 24) + sized(370, 138, "1", 24) + sized(438, 206, "1", 24) + "Key\t13\n",
+       "test key 0: numbers under the plane's size: 3 of its 3 under 30"},
+      {plane + label(320, 206, "-1", 3) + label(364, 135, "1", 3) + sized(438, 206, "1", 24) + "Key\t13\n", ""},
+      {plane + label(320, 206, "-1", 3) + label(364, 135, "1", 3) + sized(440, 206, "1", 20) + "Key\t13\n",
+       "test key 0: number set smaller than 22: \"1\" (440, 206), 20 high"},
       // Beside a line drawn along its tick line through its place, just off
       // its tick; further off, not.
       {numbers(454, "DrawLine\t450\t150\t450\t260\tline\t3\t3\t3\n"), ""},

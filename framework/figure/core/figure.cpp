@@ -107,20 +107,6 @@ void Figure::Wiped(const InkBox& box) {
   plane_.originGround = origin;
 }
 
-void Figure::DropGround(size_t index) {
-  if (index >= plane_.grounds.size()) return;
-  plane_.grounds.erase(plane_.grounds.begin() + static_cast<std::ptrdiff_t>(index));
-  const int i = static_cast<int>(index);
-  if (plane_.originGround == i) plane_.originGround = -1;
-  else if (plane_.originGround > i) --plane_.originGround;
-}
-
-void Figure::BackToLabels(const LabelsMark& mark) {
-  plane_.labels.resize(std::min(mark.labels, plane_.labels.size()));
-  plane_.grounds.resize(std::min(mark.grounds, plane_.grounds.size()));
-  plane_.originGround = mark.originGround;
-}
-
 void Figure::WipedScreen(const InkBox& box) {
   if (plane_.drawn && !Overlap(box, {plane_.left, plane_.top, plane_.right, plane_.bottom})) {
     Wiped(box);

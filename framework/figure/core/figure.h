@@ -152,25 +152,9 @@ class Figure {
   }
   // The ground at `index` is the origin's "0"'s (-1: none is).
   void SetOriginGround(int index) { plane_.originGround = index; }
-  // The plane's labels and grounds as they stand, to go back to once a
-  // placing tried is not taken (BackToLabels).
-  struct LabelsMark {
-    size_t labels = 0, grounds = 0;
-    int originGround = -1;
-  };
-  LabelsMark MarkLabels() const { return {plane_.labels.size(), plane_.grounds.size(), plane_.originGround}; }
-  // The labels and grounds added since `mark` dropped, the origin's ground
-  // as it was then.
-  void BackToLabels(const LabelsMark& mark);
-  // The ground at `index` dropped (the "0"'s index follows).
-  void DropGround(size_t index);
   // A label on a halo: its cells, and the number its drawer knows it by.
   void AddHalo(const InkBox& cells, int id) { plane_.halos.push_back({cells, id}); }
   void AddLabel(const LabelRecord& label) { plane_.labels.push_back(label); }
-  // The records of labels of `kind` dropped.
-  void DropLabels(LabelKind kind) {
-    std::erase_if(plane_.labels, [&](const LabelRecord& r) { return r.kind == kind; });
-  }
 
   // A new plane on the same screen, with this mapping and these edges; what
   // the last one declared and never drew is told (Unmatched).

@@ -47,49 +47,6 @@ TEST(Figure, ANewPlaneAndEachWipeKeepWhatTheyShould) {
   }
 }
 
-// A placing tried and taken back leaves the plane's labels and grounds, and
-// which ground is the origin's, as they were: whatever it added, after a
-// ground dropped before it, or with labels and grounds marked while empty.
-TEST(Figure, LabelsGoBackToTheirMark) {
-  const InkBox a{10, 10, 20, 20}, b{30, 10, 40, 20}, c{50, 10, 60, 20};
-  auto label = [](const InkBox& g) { return LabelRecord{LabelKind::kXNumber, g, g, {}, Standing::kClear}; };
-  struct Case {
-    const char* what;
-    void (*before)(Figure&);  // what stands when the mark is taken
-    size_t labels, grounds;
-    int origin;
-  } cases[] = {
-      {"nothing marked", [](Figure&) {}, 0, 0, -1},
-      {"a label and the origin's ground",
-       [](Figure& f) {
-         f.AddLabel({LabelKind::kOrigin, {1, 1, 5, 5}, {0, 0, 6, 6}, {}, Standing::kClear});
-         f.SetOriginGround(static_cast<int>(f.AddGround({0, 0, 6, 6})));
-       },
-       1, 1, 0},
-      {"a ground dropped before the origin's",
-       [](Figure& f) {
-         f.AddGround({0, 0, 6, 6});
-         f.SetOriginGround(static_cast<int>(f.AddGround({8, 0, 9, 6})));
-         f.DropGround(0);
-       },
-       0, 1, 0},
-  };
-  for (const Case& k : cases) {
-    Figure f;
-    f.Begin({});
-    k.before(f);
-    const std::vector<InkBox> grounds = f.Plane().grounds;
-    const Figure::LabelsMark mark = f.MarkLabels();
-    for (const InkBox& g : {a, b, c}) f.AddLabel(label(g)), f.AddGround(g);
-    f.SetOriginGround(static_cast<int>(f.Plane().grounds.size()) - 1);
-    f.BackToLabels(mark);
-    EXPECT_EQ(f.Plane().labels.size(), k.labels) << k.what;
-    EXPECT_EQ(f.Plane().grounds, grounds) << k.what;
-    EXPECT_EQ(f.Plane().grounds.size(), k.grounds) << k.what;
-    EXPECT_EQ(f.Plane().originGround, k.origin) << k.what;
-  }
-}
-
 // What the figure tells of its parts, one row per fault: a part the plane in
 // force declared and never drew (told before any new plane), a curve that a
 // plane laid out otherwise shows short of its first layout at either end.

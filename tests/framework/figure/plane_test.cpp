@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include "tests/support/log_reader.h"
@@ -267,11 +268,11 @@ TEST(DecimalAxisLabels, LabelStepsAndWholeValues) {
   }
 }
 
-// Where a y label has no clear place beside the axis (dots of a curve still
-// to come on both sides at -2), the plane's numbers are set smaller together:
-// one size and width for all.
-TEST(DecimalAxisLabels, NumbersAreSetSmallerTogetherWhereOneHasNoClearPlace) {
-  std::set<std::pair<float, int>> sets[2];  // (height, sixteenths of the width)
+// Where a y label is crowded beside the axis (points still to come on both
+// sides at -2), it alone may be set smaller, no smaller than 22 and as wide
+// as usual; the others keep the plane's size.
+TEST(DecimalAxisLabels, ANumberWithNoLawfulPlaceAloneIsSetSmaller) {
+  std::map<std::string, float> sizes[2];  // each text's height
   for (bool dots : {false, true}) {
     Bench b;
     auto& L = b.L;
@@ -282,10 +283,20 @@ TEST(DecimalAxisLabels, NumbersAreSetSmallerTogetherWhereOneHasNoClearPlace) {
     b.ClearLog();
     L.BB1 = 2, L.BB2 = 2;
     L.DrawDecimalAxisLabels();
-    for (const TextCall& t : VisibleTexts(b)) sets[dots].insert({t.b == 8 ? t.size * 8 : t.size, t.b == 8 ? t.a : 16});
-    EXPECT_EQ(sets[dots].size(), 1u) << dots;
+    for (const TextCall& t : VisibleTexts(b)) {
+      EXPECT_EQ(t.b == 8 ? t.a : 16, 16) << t.text;
+      sizes[dots][t.text + (t.y > L.R + 60 ? " low" : "")] = t.b == 8 ? t.size * 8 : t.size;
+    }
   }
-  EXPECT_LT(*sets[1].begin(), *sets[0].begin());
+  for (const auto& [text, size] : sizes[0]) EXPECT_EQ(size, 30) << text;
+  EXPECT_TRUE(sizes[1].count("-2 low"));
+  for (const auto& [text, size] : sizes[1]) {
+    if (text == "-2 low") {
+      EXPECT_GE(size, 22);
+    } else {
+      EXPECT_EQ(size, 30) << text;
+    }
+  }
 }
 
 TEST(DecimalAxisLabels, ValuesOfOneOrMoreGetNoLeadingZero) {
