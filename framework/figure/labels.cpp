@@ -17,11 +17,13 @@
 
 namespace lessons {
 
-InkBox Lesson::LabelGroundBox(InkBox cells, InkBox ink) const { return GroundAt(figure_, cells, ink); }
+InkBox Lesson::LabelGroundBox(InkBox cells, InkBox ink, bool minus) const {
+  return GroundAt(figure_, cells, ink, minus);
+}
 
-void Lesson::LabelGround(InkBox cells, InkBox ink) {
+void Lesson::LabelGround(InkBox cells, InkBox ink, bool minus) {
   if (cells.Empty()) return;
-  const InkBox g = LabelGroundBox(cells, ink);
+  const InkBox g = LabelGroundBox(cells, ink, minus);
   if (g.Empty()) return;
   WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
   figure_.AddGround(g);
@@ -105,8 +107,11 @@ void Lesson::FigureLabel(int ownPart) {
     return;
   }
   const Measured usual = MeasureOf([&] { PrintMathText(); });
+  // (A value it marks, a rise's or run's length: a number.)
+  const bool value = KKAI_s.find_first_not_of("0123456789.-") == std::string::npos;
   auto query = [&](const Measured& m, ScreenPoint d) {
-    return LabelQuery{LabelKind::kFigure, Moved(m.cells, d.x, d.y), ownPart, {}, {}, Moved(m.ink, d.x, d.y)};
+    return LabelQuery{LabelKind::kFigure, Moved(m.cells, d.x, d.y), ownPart, {}, {}, Moved(m.ink, d.x, d.y),
+                      value, value && KKAI_s[0] == '-'};
   };
   ScreenPoint d{};  // where a smaller one is moved to stand centred where it was
   LabelQuery q = query(usual, d);
@@ -125,7 +130,7 @@ void Lesson::FigureLabel(int ownPart) {
   }
   PlaceAndRecord(figure_, q, p);
   DSM1 += d.x + p.offset.x, DSM2 += d.y + p.offset.y;
-  OnGround([&] { PrintMathText(); });
+  OnGround([&] { PrintMathText(); }, q.minus);
   textScale = 1;
 }
 
@@ -161,7 +166,8 @@ Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a,
             const FontKept kept(rt);
             rt.SetFontSize(0, size), rt.SetFontBold(0, bold ? -1 : 0);
             number.Draw(rt, x + dx, y + dy, a, b, colour);
-          }};
+          },
+          text.starts_with('-') || text.starts_with("\u2212")};
 }
 
 Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
@@ -171,7 +177,8 @@ Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
     std::vector<size_t> band;  // the grounds of this axis's numbers
     for (const AxisLabel& l : labels) {
       const LabelPlace p =
-          PlaceAndRecord(f, {xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, l.cells, kLoosePart, {}, band, l.ink});
+          PlaceAndRecord(f, {xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, l.cells, kLoosePart, {}, band, l.ink,
+                             false, l.minus});
       places.push_back(p);
       // (On a halo its cells are kept as a ground that no other label meets
       // and no band covers.)
