@@ -22,6 +22,7 @@
 
 #include "framework/runtime/drawing.h"
 #include "framework/runtime/fill_box.h"
+#include "framework/figure/core/geometry.h"
 #include "framework/lesson.h"
 #include "framework/runtime/canvas.h"
 #include "framework/runtime/headless_host.h"
@@ -1008,10 +1009,9 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
         continue;
       for (int a = 0; a < 2; ++a)
         for (const auto& [m, v] : on[a]) {
-          const double across = std::min(z.cells.y1, m->cells.y1) - std::max(z.cells.y0, m->cells.y0),
-                       gap = std::max(m->cells.x0 - z.cells.x1, z.cells.x0 - m->cells.x1),
+          const double gap = std::max(m->cells.x0 - z.cells.x1, z.cells.x0 - m->cells.x1),
                        width = std::min(z.half, m->half);
-          if (across >= std::min(h, m->cells.y1 - m->cells.y0) / 2 && gap < width)
+          if (InOneRow(z.cells, m->cells) && gap < width)
             report(std::max(z.key, m->key), "\"0\" in line with \"" + m->s + "\", " + std::to_string(std::lround(gap)) +
                        " apart (nearer than a character's width, " + std::to_string(std::lround(width)) + "): at " +
                        At(z.cells.x0, z.cells.y0) + " and " + At(m->cells.x0, m->cells.y0),
