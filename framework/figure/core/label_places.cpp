@@ -232,12 +232,27 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
   return false;
 }
 
-// Whether a line or curve runs along the ink (within 30 degrees of level)
-// through the middle third of its height: under a halo it reads as a minus.
+// The rows of the plane's thin grid lines (a unit wide, half a unit before
+// each row of the grid) that pass through the band from y0 to y1.
+std::vector<Num> GridRows(const FigurePlane& p, Num y0, Num y1) {
+  std::vector<Num> rows;
+  if (!p.grid || p.unit <= 0) return rows;
+  for (Num k = std::ceil((p.originY - y1 - 1) / p.unit); k <= (p.originY - y0 + 1) / p.unit; ++k) {
+    const Num y = p.originY - p.unit * k - 0.5f;
+    if (y + 0.5f > y0 && y - 0.5f < y1 && y >= p.top - 1 && y <= p.bottom) rows.push_back(y);
+  }
+  return rows;
+}
+
+// Whether a line or curve, or a row of the grid, runs along the ink (within
+// 30 degrees of level) through the middle third of its height: under a halo
+// it reads as a minus.
 constexpr Num kAlongSlope = 0.58f;
 bool AlongText(const Figure& f, const InkBox& ink) {
   const Num third = (ink.y1 - ink.y0) / 3;
   const InkBox middle{ink.x0, ink.y0 + third, ink.x1, ink.y1 - third};
+  if (ink.x1 > f.Plane().left && ink.x0 < f.Plane().right && !GridRows(f.Plane(), middle.y0, middle.y1).empty())
+    return true;
   for (const FigureStroke& s : f.Plane().strokes) {
     if (s.part == kAxesPart || s.points.size() < 2 || !Overlap(s.reach, middle)) continue;
     for (size_t i = 1; i < s.points.size(); ++i) {
@@ -630,11 +645,8 @@ class Judge {
         if (into(s->points[i - 1], s->points[i], s->half, s->drawn)) return true;
     }
     const FigurePlane& p = f_.Plane();
-    if (p.grid && p.unit > 0)
-      for (Num k = std::ceil((p.originY - zone.y1 - 1) / p.unit); k <= (p.originY - zone.y0 + 1) / p.unit; ++k) {
-        const Num y = p.originY - p.unit * k - 0.5f;
-        if (y >= p.top - 1 && y <= p.bottom && into({p.left, y}, {p.right, y}, 0.5f, true)) return true;
-      }
+    for (Num y : GridRows(p, zone.y0 - 0.5f, zone.y1 + 0.5f))
+      if (into({p.left, y}, {p.right, y}, 0.5f, true)) return true;
     return false;
   }
 

@@ -198,7 +198,7 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
       // A minus a line runs into.
       {"a line drawn later ending 8 before its minus", {Rule::kLineIntoMinus}, LabelKind::kYNumber, yOne, {0, 0},
        [](Figure& f) { Line(f, {400, 260}, {466, 260}, false); }, false, true},
-      {"its grid row through it on a halo", {Rule::kLineIntoMinus}, LabelKind::kYNumber, yOne, {0, 0},
+      {"its grid row through it on a halo", {Rule::kAlongText, Rule::kLineIntoMinus}, LabelKind::kYNumber, yOne, {0, 0},
        [](Figure& f) { f = PlaneFigure(true); }, true, true},
       {"its grid row wiped by its ground to half its height before it", {}, LabelKind::kYNumber, yOne, {0, 0},
        [](Figure& f) { f = PlaneFigure(true); }, false, true},
