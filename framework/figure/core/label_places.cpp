@@ -683,56 +683,56 @@ std::vector<Candidate> ShiftedPlaces(const Figure& f, const LabelQuery& q, const
 }
 
 // A label's places, stage by stage (label_places.h): a figure label's, a
-// letter's and the "0"'s in one; an axis number's in its five, of which a
-// halo's (the third) are those on its tick, judged on a halo.
+// letter's and the "0"'s in one; an axis number's in five, of which the
+// halo's (the third) are those on its tick, judged on a halo. Each stage is
+// made only when the ones before it have no clear place.
 struct Stage {
   std::vector<Candidate> places;
   bool halo = false;
 };
-std::vector<Stage> Stages(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
-  std::vector<Stage> stages(1);
-  stages.reserve(5);
-  std::vector<Candidate>& first = stages[0].places;  // (kept in place: room for all five)
-  switch (q.kind) {
-    case LabelKind::kXNumber:
-    case LabelKind::kYNumber: NumberPlaces(f, q, w, first); break;
-    case LabelKind::kOrigin: OriginPlaces(f, q, w, first); break;
-    case LabelKind::kLetter:
-      for (size_t i = 0; i < q.places.size(); ++i) first.push_back({q.places[i], w.perPlaceLater * static_cast<Num>(i)});
-      break;
-    case LabelKind::kFigure: FigurePlaces(w, first); break;
-  }
-  first = Sorted(std::move(first));
-  if (q.kind != LabelKind::kXNumber && q.kind != LabelKind::kYNumber) return stages;
+int StageCount(const LabelQuery& q) {
+  return q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber ? 5 : 1;
+}
+Stage StageOf(const Figure& f, const LabelQuery& q, const PlaceWeights& w, int k, const Stage& first) {
+  Stage stage;
+  std::vector<Candidate>& places = stage.places;
   const bool xAxis = q.kind == LabelKind::kXNumber;
-  const FigurePlane& plane = f.Plane();
-  // 2. Out along its tick line, from its first place on its own side.
-  Stage out;
-  const Num reach = kNumberReach + (q.marked ? kMarkedReach : xAxis ? 0 : 3 * plane.unit);
-  NumberPlaces(f, q, w, out.places, kNumberReach + 2, reach, 2, true);
-  stages.push_back({Sorted(std::move(out.places))});
-  // 3. On a halo on its tick.
-  stages.push_back({first, true});
-  // 4. Beside a line along its tick line, above it or left of it first.
-  Stage beside;
-  if (LineAlongTick(f, q)) {
-    const Num lift = (xAxis ? q.cells.x1 - q.cells.x0 : q.cells.y1 - q.cells.y0) / 2 + kLabelMargin;
-    for (Num side : {-1.0f, 1.0f}) {
-      const Num cost = side > 0 ? 1000 : 0;  // (the second side only where the first has none)
-      for (Candidate& c : ShiftedPlaces(f, q, w, xAxis ? ScreenPoint{side * lift, 0} : ScreenPoint{0, side * lift}, cost))
-        beside.places.push_back(c);
+  auto along = [&](Num d) { return xAxis ? ScreenPoint{d, 0} : ScreenPoint{0, d}; };  // (along its axis)
+  switch (k) {
+    case 0:  // On its tick, or its kind's own places.
+      switch (q.kind) {
+        case LabelKind::kXNumber:
+        case LabelKind::kYNumber: NumberPlaces(f, q, w, places); break;
+        case LabelKind::kOrigin: OriginPlaces(f, q, w, places); break;
+        case LabelKind::kLetter:
+          for (size_t i = 0; i < q.places.size(); ++i)
+            places.push_back({q.places[i], w.perPlaceLater * static_cast<Num>(i)});
+          break;
+        case LabelKind::kFigure: FigurePlaces(w, places); break;
+      }
+      break;
+    case 1: {  // Out along its tick line, from its first place on its own side.
+      const Num reach = kNumberReach + (q.marked ? kMarkedReach : xAxis ? 0 : 3 * f.Plane().unit);
+      NumberPlaces(f, q, w, places, kNumberReach + 2, reach, 2, true);
+      break;
     }
+    case 2:  // On a halo on its tick.
+      return {first.places, true};
+    case 3:  // Beside a line along its tick line, above it or left of it first.
+      if (LineAlongTick(f, q)) {
+        const Num lift = (xAxis ? q.cells.x1 - q.cells.x0 : q.cells.y1 - q.cells.y0) / 2 + kLabelMargin;
+        for (Num side : {-1.0f, 1.0f})  // (the second side only where the first has none)
+          for (Candidate& c : ShiftedPlaces(f, q, w, along(side * lift), side > 0 ? 1000 : 0)) places.push_back(c);
+      }
+      break;
+    default:  // Off its tick along its axis, by a third of a grid step at most.
+      for (Num d = 2; d <= f.Plane().unit / 3; d += 2)
+        for (Num side : {-1.0f, 1.0f})
+          for (Candidate& c : ShiftedPlaces(f, q, w, along(side * d), w.perUnitAway * d)) places.push_back(c);
+      break;
   }
-  stages.push_back({Sorted(std::move(beside.places))});
-  // 5. Off its tick along its axis, by a third of a grid step at most.
-  Stage off;
-  for (Num along = 2; along <= plane.unit / 3; along += 2)
-    for (Num side : {-1.0f, 1.0f})
-      for (Candidate& c : ShiftedPlaces(f, q, w, xAxis ? ScreenPoint{side * along, 0} : ScreenPoint{0, side * along},
-                                        w.perUnitAway * along))
-        off.places.push_back(c);
-  stages.push_back({Sorted(std::move(off.places))});
-  return stages;
+  places = Sorted(std::move(places));
+  return stage;
 }
 
 // Of the places, judged on their grounds or on halos, the one of least cost
@@ -762,14 +762,16 @@ LabelPlace Best(const Figure& f, const LabelQuery& q, const PlaceWeights& w, con
 }  // namespace
 
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
-  const std::vector<Stage> stages = Stages(f, q, w);
   // (Where none is clear: the first stage's best, or for an axis number,
   // which is then drawn on a halo, the best on its tick on a halo.)
   std::optional<LabelPlace> fewest;
-  for (const Stage& stage : stages) {
+  Stage first;
+  for (int k = 0; k < StageCount(q); ++k) {
+    const Stage stage = StageOf(f, q, w, k, first);
     const LabelPlace p = Best(f, q, w, stage);
     if (p.Clear()) return p;
     if (!fewest || stage.halo) fewest = p;
+    if (k == 0) first = stage;
   }
   return *fewest;
 }
