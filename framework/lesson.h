@@ -216,9 +216,10 @@ class Lesson {
   // of wipes, texts and boxes through the calls that make them.
   const Figure& figure() const { return figure_; }
   // A label's white ground: its cells and a margin, kept off the plane's
-  // axes (LabelGroundBox), drawn right before the label.
-  InkBox LabelGroundBox(InkBox cells, InkBox ink = {}) const;
-  void LabelGround(InkBox cells, InkBox ink = {});
+  // axes (LabelGroundBox), drawn right before the label; before a minus,
+  // reaching half the cells' height from its ink (label_places.h GroundAt).
+  InkBox LabelGroundBox(InkBox cells, InkBox ink = {}, bool minus = false) const;
+  void LabelGround(InkBox cells, InkBox ink = {}, bool minus = false);
   // A text at (x, y) on its ground, in the font in force.
   void GroundedText(Num x, Num y, const std::string& text, int a, int b, int colour);
   // The ink a text routine (PrintMathText, DrawCellText) puts down for KKAI$
@@ -230,7 +231,7 @@ class Lesson {
   InkBox CellsOf(const std::function<void()>& set);
   // Both at once.
   Measured MeasureOf(const std::function<void()>& set);
-  void OnGround(const std::function<void()>& set);
+  void OnGround(const std::function<void()>& set, bool minus = false);
   // Runs a text routine (PrintMathText, an axis number's draw) with its
   // texts on a halo, white only kLabelHalo units around their ink, and the
   // typesetter's signs on a white stroke as much wider: a label that stands
@@ -273,6 +274,7 @@ class Lesson {
   struct AxisLabel {
     InkBox cells, ink;
     std::function<void(Num dx, Num dy)> draw;
+    bool minus = false;  // it starts with a minus
   };
   // A number of an axis at (x, y) in the font in force (drawn in it), for
   // PlaceAxisLabels and the plane's numbers.
@@ -281,7 +283,7 @@ class Lesson {
   // bands (the x axis's with the "0"'s); a number that has no clear place
   // there stands on a halo where one keeps the rules.
   void PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis);
-  // The place of a value a lesson marks on an axis (its query's `further`
+  // The place of a value a lesson marks on an axis (its query's `marked`
   // set), recorded with how it stands there.
   LabelPlace PlaceAxisValue(const LabelQuery& q, const std::optional<LabelPlace>& placed = {}) {
     return PlaceAndRecord(figure_, q, placed);

@@ -15,7 +15,7 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   // Its cells centred on the tick, `away` from the axis on their side. It is
   // the lesson's text: where no place within an axis number's reach is clear
   // (the origin's "0" or another value may stand in its way), it may start
-  // further out, up to twice that reach. Where none at its size stands
+  // further out, up to twice that reach (kMarkedReach). Where none at its size stands
   // clear on its own ground, it is set smaller until one does.
   InkBox c;
   Num dx = 0, dy = 0;
@@ -30,7 +30,7 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
       dy = at - (c.y0 + c.y1) / 2;
     }
     q = LabelQuery{xAxis ? LabelKind::kXNumber : LabelKind::kYNumber, Moved(c, dx, dy)};
-    q.further = 2 * kNumberReach;
+    q.marked = true, q.minus = value < 0;
     return PlaceLabel(figure(), q);
   };
   LabelPlace p = query(CellsOf([&] { PrintMathText(); }));
@@ -58,7 +58,7 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   }
   DSM1 += dx + p.offset.x;
   DSM2 += dy + p.offset.y;
-  OnGround([&] { PrintMathText(); });
+  OnGround([&] { PrintMathText(); }, q.minus);
   return true;
 }
 

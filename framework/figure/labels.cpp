@@ -17,11 +17,13 @@
 
 namespace lessons {
 
-InkBox Lesson::LabelGroundBox(InkBox cells, InkBox ink) const { return GroundAt(figure_, cells, ink); }
+InkBox Lesson::LabelGroundBox(InkBox cells, InkBox ink, bool minus) const {
+  return GroundAt(figure_, cells, ink, minus);
+}
 
-void Lesson::LabelGround(InkBox cells, InkBox ink) {
+void Lesson::LabelGround(InkBox cells, InkBox ink, bool minus) {
   if (cells.Empty()) return;
-  const InkBox g = LabelGroundBox(cells, ink);
+  const InkBox g = LabelGroundBox(cells, ink, minus);
   if (g.Empty()) return;
   WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
   figure_.AddGround(g);
@@ -105,8 +107,11 @@ void Lesson::FigureLabel(int ownPart) {
     return;
   }
   const Measured usual = MeasureOf([&] { PrintMathText(); });
+  // (A value it marks, a rise's or run's length: a number.)
+  const bool value = KKAI_s.find_first_not_of("0123456789.-") == std::string::npos;
   auto query = [&](const Measured& m, ScreenPoint d) {
-    return LabelQuery{LabelKind::kFigure, Moved(m.cells, d.x, d.y), ownPart, {}, {}, Moved(m.ink, d.x, d.y)};
+    return LabelQuery{LabelKind::kFigure, Moved(m.cells, d.x, d.y), ownPart, {}, {}, Moved(m.ink, d.x, d.y),
+                      value, value && KKAI_s[0] == '-'};
   };
   ScreenPoint d{};  // where a smaller one is moved to stand centred where it was
   LabelQuery q = query(usual, d);
@@ -128,7 +133,7 @@ void Lesson::FigureLabel(int ownPart) {
   }
   PlaceAndRecord(figure_, q, p);
   DSM1 += d.x + p.offset.x, DSM2 += d.y + p.offset.y;
-  OnGround([&] { PrintMathText(); });
+  OnGround([&] { PrintMathText(); }, q.minus);
 }
 
 Num Lesson::CurveHalf() const { return 1 + static_cast<Num>(std::max(rt.GetDrawWidth(0), 5)) / 2; }
@@ -163,7 +168,8 @@ Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a,
             const FontKept kept(rt);
             rt.SetFontSize(0, size), rt.SetFontBold(0, bold ? -1 : 0);
             number.Draw(rt, x + dx, y + dy, a, b, colour);
-          }};
+          },
+          text.starts_with('-') || text.starts_with("\u2212")};
 }
 
 std::optional<Num> Lesson::SmallerUntil(Num size, const std::function<bool(Num)>& clear) {
@@ -178,7 +184,9 @@ Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
   // At the plane's size, or alone smaller where that has no lawful place.
   auto set = [&](const NumberMaker& make, LabelKind kind, const std::vector<size_t>& band) {
     AxisLabel l = make(n.size);
-    auto query = [&](const AxisLabel& a) { return LabelQuery{kind, a.cells, kLoosePart, {}, band, a.ink}; };
+    auto query = [&](const AxisLabel& a) {
+      return LabelQuery{kind, a.cells, kLoosePart, {}, band, a.ink, false, a.minus};
+    };
     LabelPlace p = PlaceLabel(f, query(l));
     if (!p.Clear())
       SmallerUntil(n.size, [&](Num s) {

@@ -44,9 +44,9 @@ InkBox Lesson::CellsOf(const std::function<void()>& set) { return MeasuredText(*
 
 Measured Lesson::MeasureOf(const std::function<void()>& set) { return MeasuredText(*this, set); }
 
-void Lesson::OnGround(const std::function<void()>& set) {
+void Lesson::OnGround(const std::function<void()>& set, bool minus) {
   const Measured m = MeasuredText(*this, set);
-  LabelGround(m.cells, m.ink);
+  LabelGround(m.cells, m.ink, minus);
   set();
 }
 

@@ -22,6 +22,7 @@
 
 #include "framework/runtime/drawing.h"
 #include "framework/runtime/fill_box.h"
+#include "framework/figure/core/geometry.h"
 #include "framework/lesson.h"
 #include "framework/runtime/canvas.h"
 #include "framework/runtime/headless_host.h"
@@ -837,7 +838,8 @@ Box Painted(const Box& b) {
 // A figure's number standing there reads as the axis's and is judged so. The
 // faults (numbers judged as last shown):
 // - "axis number off its tick": its cells' centre more than 2 units along its
-//   axis from origin + value x scale, the scale being the one (of those putting
+//   axis (a third of a grid step, nearer its own tick than any other) from
+//   origin + value x scale, the scale being the one (of those putting
 //   a number on itself or its nearest tick line) that puts the most places on
 //   tick lines, then the most numbers on their places (within 2 units), then
 //   the least sum of distances: numbers off their ticks or left out do not move
@@ -963,8 +965,19 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
                               return lo(l, a) == hi(l, a) && std::fabs(lo(l, a) - place) <= 2 &&
                                      lo(l, !a) < hi(n->cells, !a) && hi(l, !a) > lo(n->cells, !a);
                             });
+        // (Off its tick along its axis by a third of a grid step at most,
+        // nearer its own tick than any other, where none on it is lawful.)
+        std::vector<double> grid = plane->grid[a];
+        std::sort(grid.begin(), grid.end());
+        double step = 0;
+        for (size_t g = 1; g < grid.size(); ++g)
+          if (grid[g] - grid[g - 1] > 2 && (!step || grid[g] - grid[g - 1] < step)) step = grid[g] - grid[g - 1];
+        const bool along = std::fabs(c - place) <= step / 3 + 0.5 &&
+                           std::none_of(ticks.begin(), ticks.end(), [&](double t) {
+                             return std::fabs(t - place) > 2 && std::fabs(c - t) <= std::fabs(c - place);
+                           });
         if (on[a].size() > 1)
-          why = std::fabs(c - place) > off && !beside ? "its place " + std::to_string(std::lround(place)) : "";
+          why = std::fabs(c - place) > off && !beside && !along ? "its place " + std::to_string(std::lround(place)) : "";
         else if ((c - o) * dir * v > 0)
           why = !plane->grid[a].empty() && nearest(plane->grid[a], c) > 2.5 ? "no grid line within 2" : "";
         if (!why.empty())
@@ -1020,10 +1033,9 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
         continue;
       for (int a = 0; a < 2; ++a)
         for (const auto& [m, v] : on[a]) {
-          const double across = std::min(z.cells.y1, m->cells.y1) - std::max(z.cells.y0, m->cells.y0),
-                       gap = std::max(m->cells.x0 - z.cells.x1, z.cells.x0 - m->cells.x1),
+          const double gap = std::max(m->cells.x0 - z.cells.x1, z.cells.x0 - m->cells.x1),
                        width = std::min(z.half, m->half);
-          if (across >= std::min(h, m->cells.y1 - m->cells.y0) / 2 && gap < width)
+          if (InOneRow(z.cells, m->cells) && gap < width)
             report(std::max(z.key, m->key), "\"0\" in line with \"" + m->s + "\", " + std::to_string(std::lround(gap)) +
                        " apart (nearer than a character's width, " + std::to_string(std::lround(width)) + "): at " +
                        At(z.cells.x0, z.cells.y0) + " and " + At(m->cells.x0, m->cells.y0),
@@ -2020,7 +2032,9 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {label(200, 300, "A", 6) + "DrawCircle\t219\t318\t4\t0\t0\t0\t1\t0\t1\n",
        "test key 0: dot over \"A\""},
       {numbers(435), ""},
-      {numbers(445), "test key 0: axis number off its tick: \"1\" (445, 206) of the x axis centred at 460, its place 450"},
+      // Off its tick along its axis by a third of a grid step at most; further, not.
+      {numbers(445), ""},
+      {numbers(454), "test key 0: axis number off its tick: \"1\" (454, 206) of the x axis centred at 469, its place 450"},
       {numbers(435, rise), ""},
       // Numbers at the plane's size (30 on its grid of 50), or one alone
       // smaller down to 22; all smaller together, or one under 22, not.

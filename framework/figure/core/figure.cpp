@@ -1,4 +1,4 @@
-// What a figure carries, and how far its ink stands from a box.
+// What a figure carries.
 #include "framework/figure/core/figure.h"
 
 #include "framework/figure/core/figure_audit.h"
@@ -14,60 +14,7 @@ namespace {
 constexpr size_t kPiecePoints = 24;
 // How far the ink of a dotted curve's dots reaches from their path.
 constexpr Num kDotReach = 1.5f;
-
-Num PointBoxDistance(Num x, Num y, const InkBox& b) {
-  const Num dx = std::max({b.x0 - x, Num(0), x - b.x1}), dy = std::max({b.y0 - y, Num(0), y - b.y1});
-  return std::sqrt(dx * dx + dy * dy);
-}
-
-Num PointSegmentDistance(Num x, Num y, ScreenPoint p, ScreenPoint q) {
-  const Num dx = q.x - p.x, dy = q.y - p.y, l2 = dx * dx + dy * dy;
-  Num t = l2 == 0 ? 0 : ((x - p.x) * dx + (y - p.y) * dy) / l2;
-  t = std::clamp(t, Num(0), Num(1));
-  const Num ex = p.x + t * dx - x, ey = p.y + t * dy - y;
-  return std::sqrt(ex * ex + ey * ey);
-}
-
-Num SegmentBoxDistance(ScreenPoint p, ScreenPoint q, const InkBox& b) {
-  if (SegmentMeetsBox(p, q, b)) return 0;
-  return std::min({PointBoxDistance(p.x, p.y, b), PointBoxDistance(q.x, q.y, b),
-                   PointSegmentDistance(b.x0, b.y0, p, q), PointSegmentDistance(b.x1, b.y0, p, q),
-                   PointSegmentDistance(b.x0, b.y1, p, q), PointSegmentDistance(b.x1, b.y1, p, q)});
-}
-
 }  // namespace
-
-bool SegmentMeetsBox(ScreenPoint p, ScreenPoint q, const InkBox& b) {
-  Num t0 = 0, t1 = 1;
-  const Num dx = q.x - p.x, dy = q.y - p.y;
-  const Num ps[4] = {-dx, dx, -dy, dy}, qs[4] = {p.x - b.x0, b.x1 - p.x, p.y - b.y0, b.y1 - p.y};
-  for (int i = 0; i < 4; ++i) {
-    if (ps[i] == 0) {
-      if (qs[i] < 0) return false;
-      continue;
-    }
-    const Num t = qs[i] / ps[i];
-    if (ps[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-Num StrokeBoxDistance(const FigureStroke& s, const InkBox& b, Num limit) {
-  if (s.points.size() == 1) return std::min(limit, SegmentBoxDistance(s.points[0], s.points[0], b) - s.half);
-  // A segment whose own box stands further off than the nearest so far is
-  // passed over.
-  Num d = limit + s.half;
-  for (size_t i = 1; i < s.points.size() && d > 0; ++i) {
-    const ScreenPoint p = s.points[i - 1], q = s.points[i];
-    const Num gx = std::max({b.x0 - std::max(p.x, q.x), Num(0), std::min(p.x, q.x) - b.x1});
-    const Num gy = std::max({b.y0 - std::max(p.y, q.y), Num(0), std::min(p.y, q.y) - b.y1});
-    if (gx >= d || gy >= d) continue;
-    d = std::min(d, SegmentBoxDistance(p, q, b));
-  }
-  return d - s.half;
-}
 
 void Figure::Begin(const FigurePlane& plane) {
   TellUndrawn();
@@ -348,28 +295,9 @@ std::vector<std::string> Figure::Unmatched() const {
   return now.unmatched_;
 }
 
-std::vector<std::pair<ScreenPoint, ScreenPoint>> ArrowSegments(ScreenPoint tail, ScreenPoint head,
-                                                               Num headLength) {
-  std::vector<std::pair<ScreenPoint, ScreenPoint>> out{{tail, head}};
-  const Num length = std::hypot(head.x - tail.x, head.y - tail.y);
-  if (length == 0) return out;  // no direction: the shaft alone
-  const Num dx = (head.x - tail.x) / length, dy = (head.y - tail.y) / length;
-  const Num bx = head.x - headLength * dx, by = head.y - headLength * dy, half = headLength / 2;
-  out.push_back({{bx + half * -dy, by + half * dx}, head});
-  out.push_back({{bx - half * -dy, by - half * dx}, head});
-  return out;
-}
-
 int Figure::NewPart(PartKind kind) {
   plane_.parts.push_back(kind);
   return static_cast<int>(plane_.parts.size()) - 1;
-}
-
-InkBox ReachOf(const std::vector<ScreenPoint>& points, Num half) {
-  InkBox b{points[0].x, points[0].y, points[0].x, points[0].y};
-  for (const ScreenPoint& p : points)
-    b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
-  return Grown(b, half);
 }
 
 void Figure::Carry(std::vector<ScreenPoint> points, Num half, int part, bool isDrawn, int entry) {

@@ -13,15 +13,11 @@
 #include <vector>
 
 #include "framework/basic.h"
+#include "framework/figure/core/geometry.h"
 #include "framework/figure/core/label_rules.h"
 #include "framework/figure/core/setups.h"
 
 namespace lessons {
-
-struct ScreenPoint {
-  Num x = 0, y = 0;
-  bool operator==(const ScreenPoint&) const = default;
-};
 
 // The numbers of a figure's parts. Its curves, arrows and points are
 // numbered from 0 in the order the figure first carries them; these name
@@ -63,17 +59,8 @@ inline InkBox GroundPainted(const InkBox& g) {
   return {std::floor(g.x0) - 1, std::floor(g.y0) - 1, std::floor(g.x1) + 2, std::floor(g.y1) + 2};
 }
 
-// A piece of the figure a label must keep clear of: a polyline (a run of a
-// curve, a line, an arrow's shaft or a side of its head) at its pen's half
-// width, or a dot. A long run is kept in pieces, each with its own reach.
-struct FigureStroke {
-  std::vector<ScreenPoint> points;
-  Num half = 1;             // how far the ink reaches from the polyline
-  int part = kLoosePart;    // the part it belongs to
-  bool drawn = true;        // on the screen already (else to be drawn at a later step)
-  InkBox reach;             // the box its ink lies in
-  int entry = -1;           // the value it draws (of the figure's own), or -1
-};
+// The figure carries its ink as strokes (geometry.h: FigureStroke), each
+// with its part (one of the numbers above) and whether it is drawn yet.
 
 // A part of a figure drawn without a plane, in screen units: a side of a
 // shape, a row of dots; its ink reaches `half` from the path. A part of its
@@ -234,25 +221,5 @@ std::vector<std::vector<ScreenPoint>> CurveRuns(const FigurePlane& f, const Grap
 // Where the dots of a dotted curve stand on the figure's plane.
 std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d);
 std::vector<ScreenPoint> CurveDots(const FigurePlane& f, const DottedCurve& d);
-
-// The box a stroke through these points reaches, its ink `half` either side.
-InkBox ReachOf(const std::vector<ScreenPoint>& points, Num half);
-// The box grown by d on every side.
-inline InkBox Grown(const InkBox& b, Num d) { return {b.x0 - d, b.y0 - d, b.x1 + d, b.y1 + d}; }
-inline InkBox Moved(const InkBox& b, Num dx, Num dy) {
-  return {b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy};
-}
-inline bool Overlap(const InkBox& a, const InkBox& b) {
-  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-}
-// Whether the segment from p to q comes into the box.
-bool SegmentMeetsBox(ScreenPoint p, ScreenPoint q, const InkBox& b);
-// How far the stroke's ink stands from the box (0 or less: it meets it), or
-// `limit` when it stands no nearer than that.
-Num StrokeBoxDistance(const FigureStroke& s, const InkBox& b, Num limit = 1e9f);
-// The segments of an arrow from tail to head: its shaft, and the two sides
-// of its open head (none when the ends are one point).
-std::vector<std::pair<ScreenPoint, ScreenPoint>> ArrowSegments(ScreenPoint tail, ScreenPoint head,
-                                                               Num headLength);
 
 }  // namespace lessons

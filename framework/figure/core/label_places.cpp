@@ -76,11 +76,13 @@ Num InwardFromEdges(const Figure& f, const LabelQuery& q, bool xAxis) {
   return std::fabs(move) <= most + 1.5f ? (move > 0 ? std::ceil(move) : std::floor(move)) : 0;
 }
 
-// An axis number's places: clear of its axis on its own side, on the other
-// side, then further out on either, along its tick line; at the plane's
-// edge, moved inward.
-void NumberPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
-                  std::vector<Candidate>& out) {
+// An axis number's places on its tick line, `from` to `to` out from where
+// it clears its axis, every `step`: on its own side and on the other; at the
+// plane's edge, moved inward. Each out from the first place on its side
+// records where it went out from (kPastMark), or, `fromOwn`, from the first
+// on its own side.
+void NumberPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w, std::vector<Candidate>& out,
+                  Num from = 0, Num to = kNumberReach, Num step = 4, bool fromOwn = false) {
   const bool xAxis = q.kind == LabelKind::kXNumber;
   const Num d = AwayFromAxis(f, q.cells, xAxis);
   const InkBox c = xAxis ? Moved(q.cells, 0, d) : Moved(q.cells, d, 0);
@@ -92,15 +94,15 @@ void NumberPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w,
   auto at = [&](Num along) {
     return xAxis ? ScreenPoint{inward, along} : ScreenPoint{along, inward};
   };
-  auto add = [&](Num along, Num cost, bool across, Num from) {
+  auto add = [&](Num along, Num cost, bool across, Num base) {
     Candidate c{at(along), cost + w.perUnitAway * std::fabs(inward), across};
-    if (along != from) c.outFrom = at(from);
+    if (along != base) c.outFrom = at(base);
     out.push_back(c);
   };
-  for (Num out = 0; out <= kNumberReach; out += 4) {
-    const Num beyond = out == 0 ? 0 : w.numberOtherSide + w.perUnitOut * out;
-    add(d + outward * out, beyond, false, d);
-    add(d + mirror - outward * out, w.numberOtherSide + beyond, true, d + mirror);
+  for (Num o = from; o <= to; o += step) {
+    const Num beyond = o == 0 ? 0 : w.numberOtherSide + w.perUnitOut * o;
+    add(d + outward * o, beyond, false, d);
+    add(d + mirror - outward * o, w.numberOtherSide + beyond, true, fromOwn ? d : d + mirror);
   }
 }
 
@@ -144,13 +146,6 @@ void FigurePlaces(const PlaceWeights& w, std::vector<Candidate>& out) {
       const Num a = static_cast<Num>(k) * 3.14159265f / 8;
       out.push_back({{r * std::cos(a), r * std::sin(a)}, w.perUnitAway * r});
     }
-}
-
-// The gap between two boxes (0 when they meet).
-Num BoxGap(const InkBox& a, const InkBox& b) {
-  const Num dx = std::max({a.x0 - b.x1, Num(0), b.x0 - a.x1});
-  const Num dy = std::max({a.y0 - b.y1, Num(0), b.y0 - a.y1});
-  return std::sqrt(dx * dx + dy * dy);
 }
 
 // Whether the ground's pixels cover more of the stroke than the edge of its
@@ -231,26 +226,38 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
       if (segments[i].first == segments[j].first && segments[i].first != kLoosePart) continue;
       const auto [p, p2] = segments[i].second;
       const auto [r, r2] = segments[j].second;
-      const Num dx = p2.x - p.x, dy = p2.y - p.y, ex = r2.x - r.x, ey = r2.y - r.y;
-      const Num den = dx * ey - dy * ex;
-      if (den == 0) continue;
-      const Num t = ((r.x - p.x) * ey - (r.y - p.y) * ex) / den, u = ((r.x - p.x) * dy - (r.y - p.y) * dx) / den;
-      if (t >= 0 && t <= 1 && u >= 0 && u <= 1 && in({p.x + t * dx, p.y + t * dy}, 0)) return true;
+      ScreenPoint at;
+      if (SegmentsCross(p, p2, r, r2, at) && in(at, 0)) return true;
     }
   return false;
 }
 
-// Whether a line or curve runs along the ink (within 30 degrees of level)
-// through the middle third of its height: under a halo it reads as a minus.
+// The rows of the plane's thin grid lines (a unit wide, half a unit before
+// each row of the grid) that pass through the band from y0 to y1.
+std::vector<Num> GridRows(const FigurePlane& p, Num y0, Num y1) {
+  std::vector<Num> rows;
+  if (!p.grid || p.unit <= 0) return rows;
+  for (Num k = std::ceil((p.originY - y1 - 1) / p.unit); k <= (p.originY - y0 + 1) / p.unit; ++k) {
+    const Num y = p.originY - p.unit * k - 0.5f;
+    if (y + 0.5f > y0 && y - 0.5f < y1 && y >= p.top - 1 && y <= p.bottom) rows.push_back(y);
+  }
+  return rows;
+}
+
+// Whether a line or curve, or a row of the grid, runs along the ink (within
+// 30 degrees of level) through the middle third of its height: under a halo
+// it reads as a minus.
 constexpr Num kAlongSlope = 0.58f;
 bool AlongText(const Figure& f, const InkBox& ink) {
   const Num third = (ink.y1 - ink.y0) / 3;
   const InkBox middle{ink.x0, ink.y0 + third, ink.x1, ink.y1 - third};
+  if (ink.x1 > f.Plane().left && ink.x0 < f.Plane().right && !GridRows(f.Plane(), middle.y0, middle.y1).empty())
+    return true;
   for (const FigureStroke& s : f.Plane().strokes) {
     if (s.part == kAxesPart || s.points.size() < 2 || !Overlap(s.reach, middle)) continue;
     for (size_t i = 1; i < s.points.size(); ++i) {
       const ScreenPoint a = s.points[i - 1], b = s.points[i];
-      if (std::fabs(b.y - a.y) < kAlongSlope * std::fabs(b.x - a.x) &&
+      if (Level(a, b, kAlongSlope) &&
           StrokeBoxDistance(FigureStroke{{a, b}, s.half, s.part, s.drawn, ReachOf({a, b}, s.half)}, middle, 0) < 0)
         return true;
     }
@@ -263,9 +270,16 @@ bool AlongText(const Figure& f, const InkBox& ink) {
 // number gone out past it would read as its.
 bool MarkBetween(const Figure& f, const InkBox& from, const InkBox& to) {
   const InkBox swept = from.Joined(to);
+  // (A dot on the number's own axis is its tick's own point: it goes out
+  // from it, not past it.)
+  const bool level = std::fabs(from.y0 - to.y0) < 0.01f;
+  const Num axis = level ? f.Plane().originX : f.Plane().originY;
+  auto onAxis = [&](const FigureStroke& s) {
+    return s.points.size() == 1 && std::fabs((level ? s.points[0].x : s.points[0].y) - axis) <= kAxisWidth / 2;
+  };
   for (const FigureStroke& s : f.Plane().strokes)
     if (s.part != kAxesPart && s.part != kEdgesPart && s.part != kGridPart && Overlap(s.reach, swept) &&
-        StrokeBoxDistance(s, swept, 0) < 0)
+        !onAxis(s) && StrokeBoxDistance(s, swept, 0) < 0)
       return true;
   for (const LabelRecord& r : f.Plane().labels)
     if (r.kind == LabelKind::kLetter && Overlap(r.cells, swept)) return true;
@@ -324,16 +338,15 @@ bool AcrossOnlyCrossed(const Figure& f, const InkBox& ink) {
   return !crossing.empty();
 }
 
-bool Inside(const InkBox& b, const InkBox& area) {
-  return b.x0 >= area.x0 && b.y0 >= area.y0 && b.x1 <= area.x1 && b.y1 <= area.y1;
-}
-
 }  // namespace
 
-InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& inkOrEmpty) {
+InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& inkOrEmpty, bool minus) {
   InkBox g = Grown(cells, kLabelMargin);
-  if (!f.Plane().drawn) return g;
   const InkBox& ink = inkOrEmpty.Empty() ? cells : inkOrEmpty;
+  // (Before a minus: what was drawn in line with it ends half the number's
+  // height before it, kLineIntoMinus.)
+  if (minus) g.x0 = std::min(g.x0, std::floor(ink.x0 - (cells.y1 - cells.y0) / 2));
+  if (!f.Plane().drawn) return g;
   const Num x8 = f.Plane().originX, r = f.Plane().originY;
   const bool left = ink.x0 + ink.x1 < 2 * x8, above = ink.y0 + ink.y1 < 2 * r;
   auto clear = [](Num& lo, Num& hi, Num middle, Num width, bool before) {
@@ -382,6 +395,8 @@ const char* RuleName(Rule r) {
     case Rule::kNearerOther: return "kNearerOther";
     case Rule::kHaloOverMark: return "kHaloOverMark";
     case Rule::kAlongText: return "kAlongText";
+    case Rule::kNearMark: return "kNearMark";
+    case Rule::kLineIntoMinus: return "kLineIntoMinus";
   }
   return "?";
 }
@@ -402,6 +417,7 @@ class Judge {
   Judge(const Figure& f, const LabelQuery& q, const PlaceWeights& w, const std::vector<Candidate>& places)
       : f_(f), q_(q), w_(w) {
     number_ = q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber || q.kind == LabelKind::kOrigin;
+    value_ = number_ || (q.kind == LabelKind::kFigure && q.marked);
     height_ = q.cells.y1 - q.cells.y0;
     // Nearer to another label along its row than this reads as a space (0.6
     // of its height between the inks, which stand about 3 units inside their
@@ -421,6 +437,7 @@ class Judge {
           f.Plane().parts[static_cast<size_t>(s.part)] == f.Plane().parts[static_cast<size_t>(q.own)])
         kin_.push_back(&s);
     }
+    if (value_) FindMarks();
   }
 
   struct Verdict {
@@ -430,38 +447,28 @@ class Judge {
     bool judged = false;  // false: given up once it could not win
   };
 
-  // The place judged; given up (judged false) as soon as it breaks more
-  // rules than `fewest`, or as many at no less cost than `least`.
-  Verdict At(const Candidate& p, int fewest = kRuleCount, Num least = 1e30f) const {
+  // The place judged, on its ground or (`halo`) on a halo; given up (judged
+  // false) as soon as it breaks more rules than `fewest`, or as many at no
+  // less cost than `least`.
+  Verdict At(const Candidate& p, bool halo, int fewest = kRuleCount, Num least = 1e30f) const {
     Verdict v;
     Rules& broken = v.broken;
     Num& cost = v.cost;
     cost = p.cost;
     const InkBox at = Moved(q_.cells, p.offset.x, p.offset.y);
     const InkBox atInk = q_.ink.Empty() ? at : Moved(q_.ink, p.offset.x, p.offset.y);
-    const InkBox g = v.ground = GroundAt(f_, at, atInk);
+    const InkBox g = v.ground = GroundAt(f_, at, atInk, q_.minus);
     if (!f_.Screen().area.Empty() && !Inside(at, f_.Screen().area)) broken.Add(Rule::kOutsideArea);
     if (std::any_of(f_.Prompts().begin(), f_.Prompts().end(), [&](const InkBox& band) { return Overlap(band, at); }))
       broken.Add(Rule::kInPromptBand);
     if (q_.kind == LabelKind::kFigure && f_.Plane().drawn && Side(at) != ownSide_) cost += w_.acrossAxis;
     // An axis number across its axis where the figure does not leave that
     // side empty: beside a point or dot it would read as the point's label,
-    // beside a curve stand between its branches.
-    if (p.across)
-      for (const FigureStroke* s : nearby_) {
-        // (On the side of the axis where the place is.)
-        const ScreenPoint m = s->points[s->points.size() / 2];
-        if (Side({m.x, m.y, m.x, m.y}) != Side(at)) continue;
-        const bool dot = s->points.size() == 1 ||
-                         (s->part >= 0 && f_.Plane().parts[static_cast<size_t>(s->part)] == PartKind::kPoint);
-        const bool curve = s->part >= 0 && f_.Plane().parts[static_cast<size_t>(s->part)] == PartKind::kCurve;
-        if ((dot && Overlap(s->reach, Grown(atInk, height_))) ||
-            (curve && Overlap(s->reach, Grown(atInk, height_ / 2)) && StrokeBoxDistance(*s, atInk, height_ / 2) < height_ / 2)) {
-          broken.Add(Rule::kAcrossNotEmpty);
-          break;
-        }
-      }
-    // Out along its tick line past a dot, a point or a letter.
+    // beside a curve stand between its branches. (On a halo, a curve passing
+    // across it is what the halo is for.)
+    if (p.across && AcrossNotEmpty(at, atInk) && !(halo && AcrossOnlyCrossed(f_, atInk)))
+      broken.Add(Rule::kAcrossNotEmpty);
+    // Out along its tick line past a dot, a point, a letter, a curve or a line.
     if (p.outFrom && MarkBetween(f_, Moved(q_.cells, p.outFrom->x, p.outFrom->y), at)) broken.Add(Rule::kPastMark);
     // Beside another label in one row (most of the lower one's height side
     // by side) and nearer than a space.
@@ -485,26 +492,35 @@ class Judge {
     }
     for (const InkBox& t : f_.Screen().texts)
       if (Overlap(t, g)) broken.Add(Rule::kOverText);
-    // The "0" in line with an axis's number nearer than a character's width
+    // The "0" in one row with an axis's number nearer than its own width
     // reads as one number with it ("-1 0"); in the y axis's column nearer
-    // than its height, as one of its numbers.
+    // than its height, as one of its numbers; corner to corner with one
+    // nearer than a margin, as one text with it.
     if (q_.kind == LabelKind::kOrigin)
       for (const LabelRecord& r : f_.Plane().labels) {
         if (r.kind != LabelKind::kXNumber && r.kind != LabelKind::kYNumber) continue;
-        const Num row = std::min(r.cells.y1, at.y1) - std::max(r.cells.y0, at.y0);
         const Num gap = std::max(r.cells.x0 - at.x1, at.x0 - r.cells.x1);
         const Num column = std::min(r.cells.x1, at.x1) - std::max(r.cells.x0, at.x0);
         const Num below = std::max(r.cells.y0 - at.y1, at.y0 - r.cells.y1);
-        if ((row > height_ / 3 && gap < at.x1 - at.x0) ||
-            (r.kind == LabelKind::kYNumber && column > (at.x1 - at.x0) / 3 && below < height_))
+        if ((InOneRow(r.cells, at) && gap < at.x1 - at.x0) ||
+            (r.kind == LabelKind::kYNumber && column > (at.x1 - at.x0) / 3 && below < height_) ||
+            BoxGap(r.cells, at) < kLabelMargin)
           broken.Add(Rule::kCrowded);
       }
     // (Rules are only added and costs only grow: a place that can no longer
     // win is given up at once.)
     auto lost = [&] { return broken.Count() > fewest || (broken.Count() == fewest && cost >= least); };
     if (lost()) return v;
+    // A number's ink white of every mark; its minus clear of lines in line
+    // with it.
+    if (value_ && NearMark(atInk)) broken.Add(Rule::kNearMark);
+    if (q_.minus && LineIntoMinus(atInk, halo ? InkBox{} : GroundPainted(g))) broken.Add(Rule::kLineIntoMinus);
+    // On a halo: no mark under it, no line along its text.
+    if (halo && MarkIn(f_, q_, Grown(at, kLabelMargin))) broken.Add(Rule::kHaloOverMark);
+    if (halo && AlongText(f_, atInk)) broken.Add(Rule::kAlongText);
+    if (lost()) return v;
     // What is drawn, or will be: through its text, under its ground (more
-    // than the edge of its ink), beside it.
+    // than the edge of its ink), beside it. (A halo is for what crosses it.)
     Num nearest = 2 * kLabelMargin;
     const InkBox beside = Grown(at, 2 * kLabelMargin), painted = GroundPainted(g);
     for (const FigureStroke* k : nearby_) {
@@ -526,8 +542,8 @@ class Judge {
       const bool point = s.part >= 0 && f_.Plane().parts[static_cast<size_t>(s.part)] == PartKind::kPoint;
       const Num d = StrokeBoxDistance(s, point ? Grown(atInk, 1.5f) : atInk, 2 * kLabelMargin);
       if (d < 0) {
-        broken.Add(Rule::kCrossed);
-      } else if (s.drawn && !axis && Overlap(s.reach, painted) && Covers(s, painted)) {
+        if (!halo) broken.Add(Rule::kCrossed);
+      } else if (s.drawn && !axis && !halo && Overlap(s.reach, painted) && Covers(s, painted)) {
         broken.Add(Rule::kOverDrawn);
       } else if (!s.drawn && d < kLabelMargin) {
         cost += w_.underLater;
@@ -560,158 +576,207 @@ class Judge {
       if (s->part == part && BoxGap(s->reach, box) < d) d = std::min(d, StrokeBoxDistance(*s, box, d));
     return d;
   }
+  bool AcrossNotEmpty(const InkBox& at, const InkBox& atInk) const {
+    for (const FigureStroke* s : nearby_) {
+      // (On the side of the axis where the place is.)
+      const ScreenPoint m = s->points[s->points.size() / 2];
+      if (Side({m.x, m.y, m.x, m.y}) != Side(at)) continue;
+      const bool dot = s->points.size() == 1 || (s->part >= 0 && KindOf(f_, s->part) == PartKind::kPoint);
+      const bool curve = s->part >= 0 && KindOf(f_, s->part) == PartKind::kCurve;
+      if ((dot && Overlap(s->reach, Grown(atInk, height_))) ||
+          (curve && Overlap(s->reach, Grown(atInk, height_ / 2)) &&
+           StrokeBoxDistance(*s, atInk, height_ / 2) < height_ / 2))
+        return true;
+    }
+    return false;
+  }
+  // The marks a number keeps white from, near any of its places: dots,
+  // rings and points; the sides of arrowheads; each end of a line or curve
+  // that no other piece of its part continues from (a dot at the end, as
+  // wide as its pen).
+  void FindMarks() {
+    for (const FigureStroke* s : nearby_) {
+      if (s->part == kAxesPart || s->part == kEdgesPart || s->part == kGridPart) continue;
+      if (s->points.size() == 1) {
+        marks_.push_back(*s);
+        continue;
+      }
+      const bool arrow = s->part >= 0 && KindOf(f_, s->part) == PartKind::kArrow;
+      const ScreenPoint a = s->points.front(), b = s->points.back();
+      if (arrow && s->points.size() == 2 && std::hypot(b.x - a.x, b.y - a.y) <= 1.2f * kHeadLength) {
+        marks_.push_back(*s);
+        continue;
+      }
+      for (ScreenPoint e : {a, b}) {
+        auto continues = [&](const FigureStroke* t) {
+          auto same = [&](ScreenPoint p) { return p.x == e.x && p.y == e.y; };
+          return t != s && t->part == s->part && t->points.size() > 1 &&
+                 (same(t->points.front()) || same(t->points.back()));
+        };
+        if (std::none_of(nearby_.begin(), nearby_.end(), continues))
+          marks_.push_back({{e}, s->half, s->part, s->drawn, ReachOf({e}, s->half)});
+      }
+    }
+  }
+  bool NearMark(const InkBox& ink) const {
+    const InkBox around = Grown(ink, kMarkWhite);
+    return std::any_of(marks_.begin(), marks_.end(), [&](const FigureStroke& m) {
+      return Overlap(m.reach, around) && StrokeBoxDistance(m, ink, kMarkWhite) < kMarkWhite;
+    });
+  }
+  // Whether a line runs in line with the minus (the middle third of the
+  // ink's height) to within half the cells' height before it: of what was
+  // drawn before, only what shows before the painted ground (none: on a
+  // halo, all of it); of what is drawn later, all of it; and the thin grid
+  // lines, each a unit wide half a unit before its row.
+  bool LineIntoMinus(const InkBox& ink, const InkBox& painted) const {
+    const Num third = (ink.y1 - ink.y0) / 3;
+    const InkBox zone{ink.x0 - height_ / 2, ink.y0 + third, ink.x0, ink.y1 - third};
+    InkBox shown = zone;  // the zone where what was drawn before still shows
+    if (!painted.Empty() && painted.y0 <= zone.y0 && painted.y1 >= zone.y1)
+      shown.x1 = std::min(zone.x1, painted.x0);
+    auto into = [&](ScreenPoint a, ScreenPoint b, Num half, bool drawn) {
+      const InkBox& z = drawn ? shown : zone;
+      return !z.Empty() && Level(a, b, kAlongSlope) && SegmentMeetsBox(a, b, Grown(z, half));
+    };
+    for (const FigureStroke* s : nearby_) {
+      if (s->part == kAxesPart || s->points.size() < 2 || !Overlap(s->reach, zone)) continue;
+      for (size_t i = 1; i < s->points.size(); ++i)
+        if (into(s->points[i - 1], s->points[i], s->half, s->drawn)) return true;
+    }
+    const FigurePlane& p = f_.Plane();
+    for (Num y : GridRows(p, zone.y0 - 0.5f, zone.y1 + 0.5f))
+      if (into({p.left, y}, {p.right, y}, 0.5f, true)) return true;
+    return false;
+  }
 
   const Figure& f_;
   const LabelQuery& q_;
   const PlaceWeights& w_;
-  bool number_ = false, owned_ = false;
+  bool number_ = false, value_ = false, owned_ = false;
   Num height_ = 0, apart_ = 0;
   std::pair<bool, bool> ownSide_;
   std::vector<const FigureStroke*> nearby_, kin_;
+  std::vector<FigureStroke> marks_;
 };
 
-std::vector<Candidate> Places(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
-  std::vector<Candidate> places;
-  switch (q.kind) {
-    case LabelKind::kXNumber:
-    case LabelKind::kYNumber: NumberPlaces(f, q, w, places); break;
-    case LabelKind::kOrigin: OriginPlaces(f, q, w, places); break;
-    case LabelKind::kLetter:
-      for (size_t i = 0; i < q.places.size(); ++i)
-        places.push_back({q.places[i], w.perPlaceLater * static_cast<Num>(i)});
-      break;
-    case LabelKind::kFigure: FigurePlaces(w, places); break;
-  }
+std::vector<Candidate> Sorted(std::vector<Candidate> places) {
   std::stable_sort(places.begin(), places.end(),
                    [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
   return places;
 }
 
-}  // namespace
-
-namespace {
-
-// Where a label's places, moved by how far its query was (`shift`), were
-// found to break a rule: a place so known is not judged again.
-struct KnownBroken {
-  std::vector<ScreenPoint> places;
-  bool Has(ScreenPoint p) const {
-    return std::any_of(places.begin(), places.end(),
-                       [&](ScreenPoint k) { return std::fabs(k.x - p.x) < 0.01f && std::fabs(k.y - p.y) < 0.01f; });
+// The candidates of a query moved by `shift` from the label's own place, as
+// offsets from it.
+std::vector<Candidate> ShiftedPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w, ScreenPoint shift,
+                                     Num cost) {
+  LabelQuery there = q;
+  there.cells = Moved(q.cells, shift.x, shift.y);
+  if (!q.ink.Empty()) there.ink = Moved(q.ink, shift.x, shift.y);
+  std::vector<Candidate> places;
+  NumberPlaces(f, there, w, places);
+  for (Candidate& c : places) {
+    c.offset = {c.offset.x + shift.x, c.offset.y + shift.y}, c.cost += cost;
+    if (c.outFrom) c.outFrom = ScreenPoint{c.outFrom->x + shift.x, c.outFrom->y + shift.y};
   }
-};
+  return places;
+}
 
-// The place of least cost among those that break fewest rules. Given
-// `known`, only a clear place is looked for: places known to break a rule
-// are passed over, and those found to are added.
-LabelPlace PlaceFrom(const Figure& f, const LabelQuery& q, const PlaceWeights& w, KnownBroken* known = nullptr,
-                     ScreenPoint shift = {}) {
-  const std::vector<Candidate> places = Places(f, q, w);
-  const Judge judge(f, q, w, places);
+// A label's places, stage by stage (label_places.h): a figure label's, a
+// letter's and the "0"'s in one; an axis number's in five, of which the
+// halo's (the third) are those on its tick, judged on a halo. Each stage is
+// made only when the ones before it have no clear place.
+struct Stage {
+  std::vector<Candidate> places;
+  bool halo = false;
+};
+int StageCount(const LabelQuery& q) {
+  return q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber ? 5 : 1;
+}
+Stage StageOf(const Figure& f, const LabelQuery& q, const PlaceWeights& w, int k, const Stage& first) {
+  Stage stage;
+  std::vector<Candidate>& places = stage.places;
+  const bool xAxis = q.kind == LabelKind::kXNumber;
+  auto along = [&](Num d) { return xAxis ? ScreenPoint{d, 0} : ScreenPoint{0, d}; };  // (along its axis)
+  switch (k) {
+    case 0:  // On its tick, or its kind's own places.
+      switch (q.kind) {
+        case LabelKind::kXNumber:
+        case LabelKind::kYNumber: NumberPlaces(f, q, w, places); break;
+        case LabelKind::kOrigin: OriginPlaces(f, q, w, places); break;
+        case LabelKind::kLetter:
+          for (size_t i = 0; i < q.places.size(); ++i)
+            places.push_back({q.places[i], w.perPlaceLater * static_cast<Num>(i)});
+          break;
+        case LabelKind::kFigure: FigurePlaces(w, places); break;
+      }
+      break;
+    case 1: {  // Out along its tick line, from its first place on its own side.
+      const Num reach = kNumberReach + (q.marked ? kMarkedReach : xAxis ? 0 : 3 * f.Plane().unit);
+      NumberPlaces(f, q, w, places, kNumberReach + 2, reach, 2, true);
+      break;
+    }
+    case 2:  // On a halo on its tick.
+      return {first.places, true};
+    case 3:  // Beside a line along its tick line, above it or left of it first.
+      if (LineAlongTick(f, q)) {
+        const Num lift = (xAxis ? q.cells.x1 - q.cells.x0 : q.cells.y1 - q.cells.y0) / 2 + kLabelMargin;
+        for (Num side : {-1.0f, 1.0f})  // (the second side only where the first has none)
+          for (Candidate& c : ShiftedPlaces(f, q, w, along(side * lift), side > 0 ? 1000 : 0)) places.push_back(c);
+      }
+      break;
+    default:  // Off its tick along its axis, by a third of a grid step at most.
+      for (Num d = 2; d <= f.Plane().unit / 3; d += 2)
+        for (Num side : {-1.0f, 1.0f})
+          for (Candidate& c : ShiftedPlaces(f, q, w, along(side * d), w.perUnitAway * d)) places.push_back(c);
+      break;
+  }
+  places = Sorted(std::move(places));
+  return stage;
+}
+
+// Of the places, judged on their grounds or on halos, the one of least cost
+// among those that break fewest rules.
+LabelPlace Best(const Figure& f, const LabelQuery& q, const PlaceWeights& w, const Stage& stage) {
   LabelPlace best;
+  best.broken.Add(Rule::kCrossed);  // (no place at all)
+  if (stage.places.empty()) return best;
+  const Judge judge(f, q, w, stage.places);
   int fewest = kRuleCount + 1;
   Num least = 1e30f;
-  for (const Candidate& p : places) {
+  for (const Candidate& p : stage.places) {
     // Places come cheapest first: once a clear place is found, none that
     // costs more before the figure is looked at can win.
     if (fewest == 0 && p.cost >= least) break;
-    const ScreenPoint at{shift.x + p.offset.x, shift.y + p.offset.y};
-    if (known && known->Has(at)) continue;
-    const Judge::Verdict v = judge.At(p, fewest, least);
-    if (known && v.broken.Any()) known->places.push_back(at);
+    const Judge::Verdict v = judge.At(p, stage.halo, fewest, least);
     if (!v.judged) continue;
     const int n = v.broken.Count();
     if (n < fewest || (n == fewest && v.cost < least)) {
-      best = {p.offset, v.ground, v.broken};
+      best = {p.offset, v.ground, v.broken, stage.halo};
       fewest = n, least = v.cost;
     }
   }
-  if (known && fewest > kRuleCount) best.broken.Add(Rule::kCrossed);  // (every place known: none clear)
   return best;
-}
-
-// An axis number with no clear place: the first of its places (cheapest
-// first) where it may stand on a halo over what crosses it. A halo lifts
-// kCrossed and kOverDrawn, and only where what crosses it does so steeply:
-// it keeps every other rule, and comes near no mark (kHaloOverMark) and has
-// no line along its text (kAlongText). None: nothing.
-std::optional<LabelPlace> HaloPlace(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
-  const std::vector<Candidate> places = Places(f, q, w);
-  const Judge judge(f, q, w, places);
-  for (const Candidate& p : places) {
-    const Judge::Verdict v = judge.At(p);
-    LabelPlace halo{p.offset, v.ground, {}, true};
-    const InkBox cells = Moved(q.cells, p.offset.x, p.offset.y);
-    const InkBox ink = q.ink.Empty() ? cells : Moved(q.ink, p.offset.x, p.offset.y);
-    // (Across its axis, a curve passing across it is what the halo is for.)
-    const bool crossedAcross = p.across && v.broken.Has(Rule::kAcrossNotEmpty) && AcrossOnlyCrossed(f, ink);
-    for (int r = 0; r < kRuleCount; ++r)
-      if (const Rule rule = static_cast<Rule>(r); v.broken.Has(rule) && rule != Rule::kCrossed &&
-                                                  rule != Rule::kOverDrawn &&
-                                                  !(rule == Rule::kAcrossNotEmpty && crossedAcross))
-        halo.broken.Add(rule);
-    if (halo.broken.Any()) continue;
-    if (MarkIn(f, q, Grown(cells, kLabelMargin)) || AlongText(f, ink)) continue;
-    return halo;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
 
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
-  const LabelPlace p = PlaceFrom(f, q, w);
-  const bool xAxis = q.kind == LabelKind::kXNumber;
-  if (p.Clear() || (!xAxis && q.kind != LabelKind::kYNumber)) return p;
-  // No clear place on its tick: out along its tick line into empty grid
-  // (a y number to three grid units, a value the lesson marks to its
-  // `further`; an x number further down or up would read as a y number),
-  // past no dot, point or letter.
-  const Num reach = q.further > 0 ? q.further : xAxis ? 0 : 3 * f.Plane().unit;
-  const Num middle = xAxis ? q.cells.y0 + q.cells.y1 : q.cells.x0 + q.cells.x1;
-  const Num outward = middle > 2 * (xAxis ? f.Plane().originY : f.Plane().originX) ? 1 : -1;
-  const Num d = AwayFromAxis(f, q.cells, xAxis);
-  const InkBox own = xAxis ? Moved(q.cells, 0, d) : Moved(q.cells, d, 0);
-  KnownBroken known;  // (only a clear place is taken there)
-  for (Num out = 2; out <= reach; out += 2) {
-    LabelQuery there = q;
-    const ScreenPoint shift = xAxis ? ScreenPoint{0, outward * out} : ScreenPoint{outward * out, 0};
-    there.cells = Moved(q.cells, shift.x, shift.y);
-    if (!q.ink.Empty()) there.ink = Moved(q.ink, shift.x, shift.y);
-    LabelPlace further = PlaceFrom(f, there, w, &known, shift);
-    further.offset.x += shift.x, further.offset.y += shift.y;
-    if (further.Clear() && !MarkBetween(f, own, Moved(q.cells, further.offset.x, further.offset.y)))
-      return further;
+  // (Where none is clear: the first stage's best, or for an axis number,
+  // which is then drawn on a halo, the best on its tick on a halo.)
+  std::optional<LabelPlace> fewest;
+  Stage first;
+  for (int k = 0; k < StageCount(q); ++k) {
+    const Stage stage = StageOf(f, q, w, k, first);
+    const LabelPlace p = Best(f, q, w, stage);
+    if (p.Clear()) return p;
+    if (!fewest || stage.halo) fewest = p;
+    if (k == 0) first = stage;
   }
-  // Else on a halo where one keeps the rules.
-  if (std::optional<LabelPlace> halo = HaloPlace(f, q, w)) return *halo;
-  // Where a line of the figure runs along its tick line through its place
-  // (an arrow or a guide drawn on it): just beside that line, across it by
-  // half its size across it and a margin (above it, or left of it, first),
-  // where it reads as that line's value.
-  if (LineAlongTick(f, q)) {
-    const Num lift = (xAxis ? q.cells.x1 - q.cells.x0 : q.cells.y1 - q.cells.y0) / 2 + kLabelMargin;
-    for (Num side : {-1.0f, 1.0f}) {
-      LabelQuery beside = q;
-      beside.further = 0;
-      const ScreenPoint shift = xAxis ? ScreenPoint{side * lift, 0} : ScreenPoint{0, side * lift};
-      beside.cells = Moved(q.cells, shift.x, shift.y);
-      if (!q.ink.Empty()) beside.ink = Moved(q.ink, shift.x, shift.y);
-      LabelPlace there = PlaceFrom(f, beside, w);
-      if (!there.Clear()) {
-        const std::optional<LabelPlace> halo = HaloPlace(f, beside, w);
-        if (!halo) continue;
-        there = *halo;
-      }
-      there.offset.x += shift.x, there.offset.y += shift.y;
-      return there;
-    }
-  }
-  // Else where it breaks fewest rules.
-  return p;
+  return *fewest;
 }
 
-Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset) {
+Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset, bool halo) {
   const PlaceWeights w;
   Candidate c{offset, 0, false};
   // (An axis number stands across its axis where its middle is on the
@@ -727,7 +792,7 @@ Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset) {
     const Num d = AwayFromAxis(f, q.cells, x), along = x ? offset.y : offset.x;
     if (!c.across && std::fabs(along - d) > 0.01f) c.outFrom = x ? ScreenPoint{offset.x, d} : ScreenPoint{d, offset.y};
   }
-  return Judge(f, q, w, {c}).At(c).broken;
+  return Judge(f, q, w, {c}).At(c, halo).broken;
 }
 
 }  // namespace lessons

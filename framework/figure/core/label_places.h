@@ -4,17 +4,25 @@
 //
 // The rules are named in label_rules.h.
 //
-// The places: an axis number's along its own tick line, on either side of
-// the axis and outwards from it (never along the axis), moved inward at the
-// plane's edge; the origin's "0" in one of the four corners of the origin
-// (kOriginCorners); an axis letter's as its caller lists them; a figure
-// label's within its reach of its own place. A y number, and a value a
-// lesson marks on an axis (at a guide's foot), may go further out along its
-// tick line into empty grid. Where no place is clear, an axis number may
-// stand on a halo over what crosses it steeply, or, where a line of the
-// figure runs along its tick line through it, just beside that line; where
-// neither keeps the rules, nothing is taken for keeping them: it stands at
-// the place that breaks fewest, recorded as breaking them (the figure's
+// The places: a figure label's within its reach of its own place; an axis
+// letter's as its caller lists them; the origin's "0" in one of the four
+// corners of the origin (kOriginCorners). An axis number's are looked at in
+// stages, each only where none before it has a place that keeps every rule:
+// 1. on its tick: along its own tick line, on either side of the axis and
+//    a little outwards from it (never along the axis), moved inward at the
+//    plane's edge;
+// 2. out along its tick line into empty grid, past no mark (a y number to
+//    three grid units, a value the lesson marks on an axis a little further;
+//    an x number otherwise not: further down it reads as a y number);
+// 3. on a halo at one of its places on its tick, where what crosses it does
+//    so steeply and no mark is within its reach;
+// 4. where a line of the figure runs along its tick line through it (an
+//    arrow or a guide drawn on it): just beside that line, across it by half
+//    its size and a margin, where it reads as that line's value;
+// 5. off its tick along its axis by at most a third of a grid step (so
+//    nearer its own tick than any other).
+// Where no stage has such a place, it stands at the place on its tick that
+// breaks fewest rules on a halo, recorded as breaking them (the figure's
 // check fails).
 //
 // This is a pure function of the figure, the label and the weights.
@@ -53,6 +61,11 @@ inline constexpr Num kFigureLabelReach = 60;
 // How far an axis number may move out along its tick line beyond the place
 // where its margin clears the axis.
 inline constexpr Num kNumberReach = 12;
+// How much further out along its tick line than kNumberReach a value a
+// lesson marks on an axis may stand (stage 2).
+inline constexpr Num kMarkedReach = 2 * kNumberReach;
+// The white a number keeps from every mark of its figure (kNearMark).
+inline constexpr Num kMarkWhite = 3;
 
 struct LabelQuery {
   LabelKind kind = LabelKind::kFigure;
@@ -66,12 +79,14 @@ struct LabelQuery {
   // Its ink there (empty: its cells). What crosses its cells but not its
   // ink only crosses its margin.
   InkBox ink{};
-  // kXNumber, kYNumber: how much further out its cells may start where none
-  // of its places is clear (0: none, but a y number goes out to three grid
-  // units; a value the lesson marks on an axis). From each start, 2 units
-  // further out than the last, its places are looked at as from its own;
-  // the first start with a clear one gives it.
-  Num further = 0;
+  // A value the lesson marks: on an axis (at a guide's foot) it may go
+  // further out along its tick line (kMarkedReach); as a figure's label (a
+  // rise's or run's length) it keeps the white around marks an axis number
+  // keeps (kNearMark, kLineIntoMinus).
+  bool marked = false;
+  // Its text starts with a minus, at the left of its ink (kLineIntoMinus):
+  // its ground reaches half its height before it.
+  bool minus = false;
 };
 
 struct LabelPlace {
@@ -85,18 +100,19 @@ struct LabelPlace {
 };
 
 // The ground of a label with these cells and this ink (empty: its cells):
-// the cells and a margin, reaching no further than the plane's axes and
-// edge lines on the side of its ink.
-InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& ink = {});
+// the cells and a margin (before a minus, half the cells' height from its
+// ink), reaching no further than the plane's axes and edge lines on the side
+// of its ink.
+InkBox GroundAt(const Figure& f, const InkBox& cells, const InkBox& ink = {}, bool minus = false);
 
-// The place for the label: the clear place of least cost; where there is
-// none, for an axis number the first place on its tick where a halo keeps
-// the rules (all but kCrossed and kOverDrawn, and kHaloOverMark and
-// kAlongText), then just beside a line along its tick line; else, and for
-// any other label, the one that breaks fewest
-// rules, then of least cost (not clear: its caller records it breaking them).
+// The place for the label: the clear place of least cost, of the first stage
+// that has one (an axis number's stages above); where none has, for an axis
+// number the place on its tick that breaks fewest rules on a halo, for any
+// other label the one that breaks fewest, then of least cost (not clear: its
+// caller records it breaking them).
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w = {});
-// The label moved by `offset` from its own place: the rules it breaks there.
-Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset);
+// The label moved by `offset` from its own place (on a halo, or on its
+// ground): the rules it breaks there.
+Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset, bool halo = false);
 
 }  // namespace lessons

@@ -38,8 +38,17 @@
 //   degrees of level) through the middle third of its height, where it reads
 //   as a minus or hides one. A halo is for what crosses a number steeply
 //   (a grid line across a y number's digits, a curve's branch passing
-//   across) and lifts kCrossed and kOverDrawn only; only a halo's place is
-//   judged by kHaloOverMark and kAlongText.
+//   across): a place on a halo is judged by every rule but kCrossed and
+//   kOverDrawn, and by kHaloOverMark and kAlongText besides;
+// - kNearMark: a number (an axis's, the "0", a value a lesson marks) keeps
+//   kMarkWhite (3) units of white between its ink and every dot, ring,
+//   point, arrowhead and end of a line or curve of its figure, drawn before
+//   it or after;
+// - kLineIntoMinus: a number with a minus where a line (of the figure or
+//   the grid) runs in line with the minus to within half the number's
+//   height of it (a ground wipes what was drawn before under it, and a
+//   number's ground reaches that far before its minus): the minus would
+//   read as the line's end.
 //
 #pragma once
 
@@ -65,8 +74,10 @@ enum class Rule : std::uint8_t {
   kNearerOther,
   kHaloOverMark,
   kAlongText,
+  kNearMark,
+  kLineIntoMinus,
 };
-inline constexpr int kRuleCount = 13;
+inline constexpr int kRuleCount = 15;
 // The rule's name as the header gives it ("kCrossed").
 const char* RuleName(Rule r);
 

@@ -156,32 +156,71 @@ TEST(LabelPlaces, EachCostChoosesAmongTheClearPlaces) {
 // at one place: the figure's scene, the label, where it is moved to.
 TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
   const InkBox xOne{572, 304, 588, 330};  // an x number below its tick at 580
+  const InkBox yOne{474, 247, 490, 273};  // a y number left of its tick at 260
   struct NumberRuleRow {
     const char* what;
-    Rule rule;
+    Rules broken;
     LabelKind kind;
     InkBox cells;
     ScreenPoint offset;
     std::function<void(Figure&)> scene;
+    bool halo = false, minus = false;  // judged on a halo; its text starts with a minus
   } rows[] = {
-      {"across its axis beside a point", Rule::kAcrossNotEmpty, LabelKind::kXNumber, xOne, {0, -37},
+      {"across its axis beside a point", {Rule::kAcrossNotEmpty}, LabelKind::kXNumber, xOne, {0, -37},
        [](Figure& f) { f.Carry({{580, 255}}, 4, f.NewPart(PartKind::kPoint), true); }},
-      {"across its axis between a curve's branches", Rule::kAcrossNotEmpty, LabelKind::kXNumber, xOne, {0, -37},
+      {"across its axis between a curve's branches", {Rule::kAcrossNotEmpty}, LabelKind::kXNumber, xOne, {0, -37},
        [](Figure& f) { Line(f, {596, 300}, {600, 260}, false, f.NewPart(PartKind::kCurve)); }},
-      {"out along its tick line past a dot", Rule::kPastMark, LabelKind::kXNumber, xOne, {0, 40},
+      {"out along its tick line past a dot", {Rule::kPastMark}, LabelKind::kXNumber, xOne, {0, 40},
        [](Figure& f) { f.Carry({{580, 337}}, 2, kLoosePart, true); }},
-      {"out along its tick line past a letter", Rule::kPastMark, LabelKind::kYNumber, {474, 247, 490, 273}, {-40, 0},
+      {"out along its tick line past a letter", {Rule::kPastMark}, LabelKind::kYNumber, {474, 247, 490, 273}, {-40, 0},
        [](Figure& f) { f.AddLabel({LabelKind::kLetter, {445, 250, 460, 270}, {}, {}, Standing::kClear}); }},
-      {"its ink within 2 of the plane's edge line", Rule::kNearEdge, LabelKind::kYNumber, {474, 87, 490, 113},
+      {"its ink within 2 of the plane's edge line", {Rule::kNearEdge}, LabelKind::kYNumber, {474, 87, 490, 113},
        {-3, 0}, [](Figure& f) { f = PlaneFigure(true); }},
-      {"the \"0\" in line with a number nearer than a character's width", Rule::kCrowded, LabelKind::kOrigin,
+      {"the \"0\" in line with a number nearer than a character's width", {Rule::kCrowded}, LabelKind::kOrigin,
        {477, 307, 493, 333}, {0, 0},
        [](Figure& f) { f.AddLabel({LabelKind::kXNumber, {452, 307, 470, 333}, {}, {}, Standing::kClear}); }},
+      // In one row as the tour check counts it (InOneRow): side by side over
+      // half the lower one's height, not less.
+      {"the \"0\" beside a number over half its height", {Rule::kCrowded}, LabelKind::kOrigin, {477, 307, 493, 333},
+       {0, 0}, [](Figure& f) { f.AddLabel({LabelKind::kXNumber, {452, 320, 470, 346}, {}, {}, Standing::kClear}); }},
+      {"the \"0\" beside a number over less than half its height", {}, LabelKind::kOrigin, {477, 307, 493, 333},
+       {0, 0}, [](Figure& f) { f.AddLabel({LabelKind::kXNumber, {452, 321, 470, 347}, {}, {}, Standing::kClear}); }},
+      {"the \"0\" corner to corner with a number nearer than a margin", {Rule::kCrowded}, LabelKind::kOrigin,
+       {477, 307, 493, 333}, {0, 0},
+       [](Figure& f) { f.AddLabel({LabelKind::kXNumber, {452, 335, 474, 361}, {}, {}, Standing::kClear}); }},
+      // White around every mark, drawn before it or after.
+      {"its ink within 3 of a dot drawn later", {Rule::kNearMark}, LabelKind::kXNumber, xOne, {0, 3},
+       [](Figure& f) { f.Carry({{592, 320}}, 2, kLoosePart, false); }},
+      {"its ink within 3 of a line's end", {Rule::kNearMark}, LabelKind::kXNumber, xOne, {0, 3},
+       [](Figure& f) { Line(f, {620, 320}, {591, 320}, false); }},
+      {"its ink 4 from a dot", {}, LabelKind::kXNumber, xOne, {0, 3},
+       [](Figure& f) { f.Carry({{594, 320}}, 2, kLoosePart, false); }},
+      // A minus a line runs into.
+      {"a line drawn later ending 8 before its minus", {Rule::kLineIntoMinus}, LabelKind::kYNumber, yOne, {0, 0},
+       [](Figure& f) { Line(f, {400, 260}, {466, 260}, false); }, false, true},
+      {"its grid row through it on a halo", {Rule::kAlongText, Rule::kLineIntoMinus}, LabelKind::kYNumber, yOne, {0, 0},
+       [](Figure& f) { f = PlaneFigure(true); }, true, true},
+      {"its grid row wiped by its ground to half its height before it", {}, LabelKind::kYNumber, yOne, {0, 0},
+       [](Figure& f) { f = PlaneFigure(true); }, false, true},
+      // A halo's own rules: an arrow under it, steep, so that no line runs
+      // along its text; a line through its middle at 20 degrees and at 40.
+      {"on a halo over an arrow's shaft", {Rule::kHaloOverMark}, LabelKind::kXNumber, xOne, {0, 3},
+       [](Figure& f) {
+         const int arrow = f.NewPart(PartKind::kArrow);
+         for (const auto& [a, b] : ArrowSegments({576, 200}, {584, 440}, kHeadLength)) Line(f, a, b, false, arrow);
+       },
+       true},
+      {"on a halo, a line through its middle at 20 degrees", {Rule::kAlongText}, LabelKind::kYNumber, yOne, {0, 0},
+       [](Figure& f) { Line(f, {425.6f, 280.5f}, {538.4f, 239.5f}, false); }, true},
+      {"on a halo, a line through its middle at 40 degrees", {}, LabelKind::kYNumber, yOne, {0, 0},
+       [](Figure& f) { Line(f, {436, 298.6f}, {528, 221.4f}, false); }, true},
   };
   for (const NumberRuleRow& r : rows) {
     Figure f = PlaneFigure();
     r.scene(f);
-    EXPECT_EQ(RulesAt(f, {r.kind, r.cells}, r.offset).Names(), Rules{r.rule}.Names()) << r.what;
+    LabelQuery q{r.kind, r.cells};
+    q.minus = r.minus;
+    EXPECT_EQ(RulesAt(f, q, r.offset, r.halo).Names(), r.broken.Names()) << r.what;
   }
 }
 
@@ -190,8 +229,9 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
 // where none of those is clear, on a halo over what crosses it steeply
 // (across its axis only where a curve passing across it is all there is),
 // never over a mark or with a line along its text; where a line runs along
-// its tick line through it, just beside that line; else at its own place,
-// breaking the rules (the figure's check fails on it).
+// its tick line through it, just beside that line; then off its tick along
+// its axis by a third of a grid step at most; else on a halo on its tick,
+// breaking the rules it names (the figure's check fails on it).
 TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
   enum Stands { kClear, kHalo, kBreaking };
   const InkBox xOne{572, 304, 588, 330};
@@ -208,6 +248,7 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
     std::function<void(Figure&)> scene;
     Stands stands;
     std::function<bool(ScreenPoint)> at;  // where it stands
+    Rules broken{};                       // kBreaking: what it breaks there, on a halo
   } rows[] = {
       {"clear below", LabelKind::kXNumber, xOne, [](Figure&) {}, kClear,
        [](ScreenPoint p) { return p.x == 0 && p.y == 3; }},
@@ -228,12 +269,22 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
          headsBeside(f);
        },
        kClear, [](ScreenPoint p) { return p.x == 12; }},
-      {"crossed steeply off its tick line, an arrowhead under either halo: breaking", LabelKind::kXNumber, xOne,
+      {"crossed steeply off its tick line, an arrowhead under either halo: off its tick along its axis",
+       LabelKind::kXNumber, xOne,
        [&](Figure& f) {
          Line(f, {576, 200}, {584, 400}, false);
          headsBeside(f);
        },
-       kBreaking, [](ScreenPoint p) { return p.y == 3; }},
+       kClear, [](ScreenPoint p) { return p.y == 3 && std::fabs(p.x) >= 2 && std::fabs(p.x) <= 40.0f / 3; }},
+      {"and points either side of its tick: on a halo, breaking what the halo's place breaks", LabelKind::kXNumber,
+       xOne,
+       [&](Figure& f) {
+         Line(f, {576, 200}, {584, 400}, false);
+         headsBeside(f);
+         for (Num x : {564.0f, 596.0f})
+           for (Num y : {282.0f, 318.0f}) f.Carry({{x, y}}, 4, f.NewPart(PartKind::kPoint), false);
+       },
+       kBreaking, [](ScreenPoint p) { return p.x == 0; }, {Rule::kHaloOverMark, Rule::kAlongText, Rule::kNearMark}},
       {"an arrow along its tick line through it: just above it", LabelKind::kYNumber, {474, 247, 490, 273},
        [](Figure& f) {
          const int arrow = f.NewPart(PartKind::kArrow);
@@ -242,7 +293,7 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
        kClear, [](ScreenPoint p) { return p.y == -17 && p.x <= 3; }},
       {"a line along its text's middle off its tick line: no halo, breaking", LabelKind::kYNumber,
        {474, 247, 490, 273}, [](Figure& f) { Line(f, {300, 263}, {700, 263}, false); }, kBreaking,
-       [](ScreenPoint p) { return p.x == 0 || p.x == 3; }},
+       [](ScreenPoint p) { return p.x == 0 || p.x == 3; }, {Rule::kAlongText}},
       {"a dot below, a curve passing across its place above: on a halo above", LabelKind::kXNumber, xOne,
        [](Figure& f) {
          f.Carry({{580, 318}}, 5, f.NewPart(PartKind::kPoint), false);
@@ -256,14 +307,14 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
          Line(f, {570, 260}, {578, 300}, false, curve);
          Line(f, {578, 300}, {600, 260}, false, curve);
        },
-       kBreaking, [](ScreenPoint) { return true; }},
+       kBreaking, [](ScreenPoint) { return true; }, {Rule::kAcrossNotEmpty}},
       {"a y number beside dots on both sides: out along its tick line, past no dot", LabelKind::kYNumber,
        {474, 247, 490, 273},
        [](Figure& f) {
          for (ScreenPoint dot : {ScreenPoint{482, 260}, ScreenPoint{518, 260}})
            f.Carry({dot}, 5, f.NewPart(PartKind::kPoint), false);
        },
-       kBreaking, [](ScreenPoint) { return true; }},
+       kBreaking, [](ScreenPoint) { return true; }, {Rule::kHaloOverMark, Rule::kNearMark}},
       {"at the top row: inside the plane, moved down less than its height", LabelKind::kYNumber,
        {474, 87, 490, 113}, [](Figure& f) { f = PlaneFigure(true); }, kClear,
        [](ScreenPoint p) { return p.y > 0 && p.y <= 26; }},
@@ -272,10 +323,10 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
     Figure f = PlaneFigure();
     r.scene(f);
     const LabelPlace p = PlaceLabel(f, {r.kind, r.cells});
-    EXPECT_EQ(p.onHalo, r.stands == kHalo) << r.what << ": " << p.broken.Names();
-    EXPECT_EQ(p.Clear(), r.stands != kBreaking) << r.what << ": " << p.broken.Names();
+    EXPECT_EQ(p.onHalo, r.stands != kClear) << r.what << ": " << p.broken.Names();
+    EXPECT_EQ(p.broken.Names(), r.broken.Names()) << r.what;
     EXPECT_TRUE(r.at(p.offset)) << r.what << ": (" << p.offset.x << ", " << p.offset.y << ")";
-    if (r.kind == LabelKind::kXNumber && r.stands != kClear) {
+    if (r.kind == LabelKind::kXNumber && r.stands == kHalo) {
       EXPECT_EQ(p.offset.x, 0) << r.what;
     }
   }
@@ -283,7 +334,7 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
 
 // A parabola's vertex under a halo: an x number at the origin's tick
 // crossed steeply stands on a halo there, but not where the parabola the
-// figure carries has its vertex under it.
+// figure carries has its vertex under it (there it stands off its tick).
 TEST(LabelPlaces, NoHaloOverAParabolasVertex) {
   for (bool parabola : {false, true}) {
     Figure f = PlaneFigure();
@@ -295,7 +346,8 @@ TEST(LabelPlaces, NoHaloOverAParabolasVertex) {
     Line(f, {494, 280}, {506, 360}, false);
     const LabelPlace p = PlaceLabel(f, {LabelKind::kXNumber, {492, 302, 508, 328}});
     EXPECT_EQ(p.onHalo, !parabola) << parabola << ": " << p.broken.Names() << " at " << p.offset.x << ", " << p.offset.y;
-    EXPECT_EQ(p.Clear(), !parabola) << parabola << ": " << p.broken.Names();
+    EXPECT_TRUE(p.Clear()) << parabola << ": " << p.broken.Names();
+    EXPECT_EQ(p.offset.x != 0, parabola) << parabola;
   }
 }
 
