@@ -1521,6 +1521,7 @@ struct Drawn {  // a line as drawn, and the stretches of it that boxes drawn lat
   int colour, key;
   long seq;
   std::vector<std::pair<double, double>> covered;  // along it, 0..length
+  bool head = false;  // a side of an arrow's head
   double Length() const { return std::hypot(x2 - x1, y2 - y1); }
   bool Level() const { return std::fabs(y2 - y1) <= 0.2 * std::fabs(x2 - x1); }
   std::pair<double, double> At(double t) const {
@@ -1554,6 +1555,18 @@ double Distance(double x, double y, const Box& b) {
   return std::hypot(std::max({b.x0 - x, 0.0, x - b.x1}), std::max({b.y0 - y, 0.0, y - b.y1}));
 }
 
+// How far the segment from (x1, y1) to (x2, y2) passes from a box (0: through it).
+double Distance(double x1, double y1, double x2, double y2, const Box& b) {
+  if (Stroke{false, x1, y1, x2, y2, 0}.Crosses(b)) return 0;
+  double d = std::min(Distance(x1, y1, b), Distance(x2, y2, b));
+  const double dx = x2 - x1, dy = y2 - y1, l2 = std::max(dx * dx + dy * dy, 1e-9);
+  for (auto [x, y] : {std::pair{b.x0, b.y0}, {b.x1, b.y0}, {b.x0, b.y1}, {b.x1, b.y1}}) {
+    const double t = std::clamp(((x - x1) * dx + (y - y1) * dy) / l2, 0.0, 1.0);
+    d = std::min(d, std::hypot(x1 + t * dx - x, y1 + t * dy - y));
+  }
+  return d;
+}
+
 std::vector<std::string> FigureFaults(const LogLines& log, const std::string& program,
                                       Canvas& canvas, const std::vector<bool>& onHalo = {}) {
   struct Glyph {
@@ -1569,6 +1582,19 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   struct Label {
     Box ink;
     std::string s;
+    std::vector<Box> glyphs, minus;  // the ink of each glyph, of each minus
+    void Add(const Glyph& g) {
+      ink = s.empty() ? g.ink : Join(ink, g.ink);
+      s += g.ch;
+      glyphs.push_back(g.ink);
+      if (g.ch == "-") minus.push_back(g.ink);
+    }
+  };
+  // A dot, a ring or a point: a whole circle of radius 3 to 12, its ink
+  // reaching half its pen beyond.
+  struct Mark {
+    double x, y, r, reach;
+    bool ring;
   };
   std::vector<std::string> faults;
   std::set<std::string> said;  // on this screen: a figure drawn again is reported once
@@ -1580,6 +1606,8 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   std::vector<Drawn> lines, chain;  // since the last wipe; the line drawn broken so far
   std::vector<Glyph> glyphs;         // on the screen
   std::vector<std::vector<Dot>> curves;
+  std::vector<Mark> marks;  // shown
+  const std::vector<int> arrowParts = ArrowParts(log);
   std::set<std::pair<long, std::string>> near;  // lines and glyphs reported
   int key = 0, dotColour = -1;
   long seq = 0;
@@ -1630,7 +1658,7 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   };
   auto wipe = [&] {
     endChain();
-    fills.clear(), lines.clear(), glyphs.clear(), curves.clear(), said.clear();
+    fills.clear(), lines.clear(), glyphs.clear(), curves.clear(), marks.clear(), said.clear();
   };
   auto groundOf = [&](double x, double y) -> const Fill* {
     for (auto it = fills.rbegin(); it != fills.rend(); ++it)
@@ -1642,11 +1670,7 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   auto look = [&] {
     std::map<long, Label> labels;
     for (const Glyph& g : glyphs)
-      if (g.ground) {
-        Label& l = labels[g.ground];
-        l.ink = l.s.empty() ? g.ink : Join(l.ink, g.ink);
-        l.s += g.ch;
-      }
+      if (g.ground) labels[g.ground].Add(g);
     // The numbers on halos, by their first call: a typesetter's calls one
     // after another on one row, each within a quarter of its height of the
     // last, are one number ("0", ".", "5").
@@ -1659,15 +1683,47 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
       if (!l || g.call > last + 1 || g.ink.x0 - l->ink.x1 > std::max(h, l->ink.y1 - l->ink.y0) / 4 ||
           g.ink.y0 > l->ink.y1 || g.ink.y1 < l->ink.y0)
         first = g.call;
-      Label& to = onHalos[first];
-      to.ink = to.s.empty() ? g.ink : Join(to.ink, g.ink);
-      to.s += g.ch, last = g.call;
+      onHalos[first].Add(g);
+      last = g.call;
     }
     auto numeric = [](const std::string& s) {
       return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == ' ';
       });
     };
+    // The numbers shown, each with its ground's line (0 on a halo).
+    std::vector<std::pair<const Label*, long>> numbers;
+    for (const auto& [ground, l] : labels)
+      if (numeric(l.s)) numbers.push_back({&l, ground});
+    for (const auto& [call, l] : onHalos)
+      if (numeric(l.s)) numbers.push_back({&l, 0});
+    auto named = [](const Label& l) {
+      return "\"" + l.s + "\" " + At(std::round(l.ink.x0), std::round(l.ink.y0));
+    };
+    // How near the nearest of a number's glyphs comes to what `from` measures from.
+    auto nearest = [](const Label& l, auto from) {
+      double d = 1e9;
+      for (const Box& g : l.glyphs) d = std::min(d, from(g));
+      return d;
+    };
+    // An end on another line, or within a unit of it (the grid line at an
+    // axis, an edge at the plane's corner), is a joint, not an end.
+    auto joint = [&](const Drawn& p, double x, double y) {
+      return std::any_of(lines.begin(), lines.end(), [&](const Drawn& o) {
+        return &o != &p && o.w >= p.w && !o.Level() == p.Level() &&
+               Stroke{false, o.x1, o.y1, o.x2, o.y2, o.w + 2}.Crosses({x, y, x, y});
+      });
+    };
+    for (const auto& [l, ground] : numbers)
+      for (const Mark& m : marks) {
+        const double d = nearest(*l, [&](const Box& g) { return Distance(m.x, m.y, g) - m.reach; });
+        // (What comes within 4 of a halo's ink is told as "halo over a dot".)
+        if (d >= 3 || (!ground && m.r <= 8 && Distance(m.x, m.y, Grow(l->ink, 4)) < m.r)) continue;
+        report(key, std::string("number near a ") + (m.ring ? "ring" : "dot") + ": " + named(*l) + ", " +
+                        std::to_string(std::lround(std::max(0.0, d))) + " from the ink of the " +
+                        (m.ring ? "ring" : "dot") + " at " + At(m.x, m.y) + ", its ink " +
+                        std::to_string(std::lround(m.reach)) + " round it");
+      }
     for (const Drawn& p : lines) {
       for (auto [t0, t1] : p.Visible()) {
         auto [ax, ay] = p.At(t0);
@@ -1694,6 +1750,36 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
               report(key, "minus between \"" + a.s + "\" and \"" + b.s + "\": visible " + where);
           }
         if (between) continue;
+        // An end running toward a number's minus in line with it, nearer
+        // than half the number's height. (A round end reaches half the
+        // line's width beyond it.)
+        for (const auto& [l, ground] : numbers) {
+          if (!p.Level()) break;
+          for (const Box& m : l->minus)
+            for (auto [x, y, other, t] : {std::tuple{ax, ay, bx, t0}, std::tuple{bx, by, ax, t1}}) {
+              const bool own = t == 0 || (t == t1 && t1 >= p.Length());
+              const double gap = (x > other ? m.x0 - x : x - m.x1) - (own ? p.w / 2 : 0),
+                           half = (l->ink.y1 - l->ink.y0) / 2;
+              if (std::fabs(y - (m.y0 + m.y1) / 2) > (m.y1 - m.y0 + p.w) / 2 + 1 || gap <= -2 || gap >= half ||
+                  (x > other ? other > m.x0 : other < m.x1) || joint(p, x, y) ||
+                  !near.insert({p.seq, "minus" + At(m.x0, m.y0)}).second)
+                continue;
+              report(key, "line runs into the minus of " + named(*l) + ": visible " + where + " ends " +
+                              std::to_string(std::lround(std::max(0.0, gap))) + " before it, under half its height (" +
+                              std::to_string(std::lround(half)) + ")");
+            }
+        }
+        // An arrow's head within 3 of a number's ink (what comes within 4 of
+        // a halo's is told as "halo over an arrow's head").
+        for (const auto& [l, ground] : numbers) {
+          if (!p.head) break;
+          const double d = nearest(*l, [&](const Box& g) { return Distance(ax, ay, bx, by, g) - p.w / 2; });
+          if (d >= 3 || (!ground && Distance(ax, ay, bx, by, Grow(l->ink, 4)) == 0) ||
+              !near.insert({p.seq, "head" + named(*l)}).second)
+            continue;
+          report(key, "number near an arrow's head: " + named(*l) + ", " +
+                          std::to_string(std::lround(std::max(0.0, d))) + " from its " + where);
+        }
         // A level stretch through the middle third of a number's height on
         // a halo (its ink there, the glyphs of one call) reads as a minus.
         for (const auto& [call, t] : onHalos) {
@@ -1713,23 +1799,18 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
           Stroke s{false, ax, ay, bx, by, p.w};
           if (s.Crosses(middle)) continue;
           // A line's own end is round, half its width beyond it; an end cut
-          // by a ground is square. An end on another line, or within a unit
-          // of it (the grid line at an axis, an edge at the plane's corner),
-          // is a joint, not an end.
-          auto joint = [&](double x, double y) {
-            return std::any_of(lines.begin(), lines.end(), [&](const Drawn& o) {
-              return &o != &p && o.w >= p.w && !o.Level() == p.Level() &&
-                     Stroke{false, o.x1, o.y1, o.x2, o.y2, o.w + 2}.Crosses({x, y, x, y});
-            });
-          };
+          // by a ground is square.
           double d = std::min(
-              joint(ax, ay) ? 1e9 : Distance(ax, ay, g.ink) - (t0 > 0 ? 0 : p.w / 2),
-              joint(bx, by) ? 1e9 : Distance(bx, by, g.ink) - (t1 < p.Length() ? 0 : p.w / 2));
-          if (d >= 3 || !near.insert({p.seq, std::to_string(g.ground)}).second) continue;
-          bool minus = g.ch == "-" && p.Level() && (ay + by) / 2 >= g.ink.y0 - p.w / 2 &&
-                       (ay + by) / 2 <= g.ink.y1 + p.w / 2;
-          report(key, std::string(minus ? "line runs into the minus of \"" : "line ends at \"") +
-                          labels[g.ground].s + "\" " +
+              joint(p, ax, ay) ? 1e9 : Distance(ax, ay, g.ink) - (t0 > 0 ? 0 : p.w / 2),
+              joint(p, bx, by) ? 1e9 : Distance(bx, by, g.ink) - (t1 < p.Length() ? 0 : p.w / 2));
+          // (A level line at a minus's height runs into it: told above.)
+          const bool minus = g.ch == "-" && p.Level() && (ay + by) / 2 >= g.ink.y0 - p.w / 2 &&
+                             (ay + by) / 2 <= g.ink.y1 + p.w / 2;
+          // (A number's own is told as "number near an arrow's head".)
+          if (d >= 3 || minus || (p.head && numeric(labels[g.ground].s)) ||
+              !near.insert({p.seq, std::to_string(g.ground)}).second)
+            continue;
+          report(key, std::string("line ends at \"") + labels[g.ground].s + "\" " +
                           At(std::round(labels[g.ground].ink.x0), std::round(labels[g.ground].ink.y0)) +
                           ": visible " + where + ", " + std::to_string(std::lround(std::max(0.0, d))) +
                           " from its ink");
@@ -1749,6 +1830,14 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
     }
     if (!(call == "DrawLine" && f.size() > 5 && f[5] == "line") && call != "Pause") endChain();
     Fill fill;
+    if (call == "DrawCircle" && f.size() > 9 && D(f[5]) == 0 && D(f[6]) == 0 && std::fabs(D(f[3])) >= 3 &&
+        std::fabs(D(f[3])) <= 12) {
+      const double r = std::fabs(D(f[3])), reach = r + std::max(1.0, D(f[9])) / 2;
+      if (I(f[4]) != 15)
+        marks.push_back({D(f[1]), D(f[2]), r, reach, f[7] != "1" || I(f[8]) != I(f[4])});
+      else if (f[7] == "1" && I(f[8]) == 15)  // erasing
+        std::erase_if(marks, [&](const Mark& m) { return std::hypot(m.x - D(f[1]), m.y - D(f[2])) + m.reach <= reach; });
+    }
     if (call == "Key") {
       look();
       ++key;
@@ -1778,6 +1867,9 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
       const Box b = Bounds(fill);
       if (fill.kind == Fill::kBox)
         for (Drawn& p : lines) p.Cover(b);
+      std::erase_if(marks, [&](const Mark& m) {
+        return fill.Covers(m.x - m.reach, m.y - m.reach) && fill.Covers(m.x + m.reach, m.y + m.reach);
+      });
       // A ground: the next text drawn stands on it.
       std::vector<std::string> next;
       for (size_t m = n + 1; m < log.size() && next.empty(); ++m)
@@ -1836,7 +1928,7 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
         glyphs.push_back({ink[i], chars[i], seq, IsGround(g) ? g->seq : 0, colour, OnHaloAt(onHalo, seq)});
       }
     } else if (call == "DrawLine" && f.size() > 8 && f[5] == "line" && I(f[6]) != 15) {
-      Drawn p{D(f[1]), D(f[2]), D(f[3]), D(f[4]), std::max(1.0, D(f[8])), I(f[6]), key, seq, {}};
+      Drawn p{D(f[1]), D(f[2]), D(f[3]), D(f[4]), std::max(1.0, D(f[8])), I(f[6]), key, seq, {}, arrowParts[n] == 2};
       const Box bounds = Grow({std::min(p.x1, p.x2), std::min(p.y1, p.y2), std::max(p.x1, p.x2),
                                std::max(p.y1, p.y2)}, p.w / 2);
       if (!Meet(bounds, {0, 0, kVisibleWidth, kVisibleHeight}) || p.Length() < 1) continue;
@@ -1917,7 +2009,7 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
     for (const std::string& fault : faults)
       for (const char* kind : {"curve breaks", "line broken", "line ends at", "line runs into",
                                "minus between", "ground over the plane", "ground over a table",
-                               "ground", "dot over", "halo over", "line along", "number at the plane's edge", "\"0\"",
+                               "ground", "dot over", "number near", "halo over", "line along", "number at the plane's edge", "\"0\"",
                                "numbers under the plane's size", "number set smaller",
                                "axis number left out", "axis number", "axis drawn", "label in the prompt",
                                "text past", "erased"})
@@ -1998,6 +2090,42 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
     return plane + label(320, 206, "-1", 3) + label(364, 135, "1", 3) + label(x, 206, "1", 3) + more +
            "Key\t13\n";
   };
+  // The ink of a text as label() draws it: its glyphs' joined, and its first glyph's.
+  auto inkOf = [&](double x, double y, const std::string& text) {
+    std::pair<Box, Box> ink;
+    for (const Box& g : canvas.TextInk(x, y, text, 2, 1, {"ゴシック", 30, false, false}))
+      if (!g.Empty()) ink.first = ink.first.Empty() ? g : Join(ink.first, g), ink.second = ink.second.Empty() ? g : ink.second;
+    return ink;
+  };
+  const Box seven = inkOf(200, 300, "7").first;
+  const double sevenMiddle = (seven.y0 + seven.y1) / 2;
+  // A dot of radius 5 (a pen of 1: its ink 5.5 round it) after the "7", or a
+  // ring of radius 8 (a pen of 7: 11.5 round it) before it, `white` units of
+  // white right of its ink.
+  auto dotBy = [&](double white) {
+    return label(200, 300, "7", 1) + "DrawCircle\t" + std::to_string(seven.x1 + white + 5.5) + "\t" +
+           std::to_string(sevenMiddle) + "\t5\t3\t0\t0\t1\t3\t1\nKey\t13\n";
+  };
+  auto ringBy = [&](double white) {
+    return "DrawCircle\t" + std::to_string(seven.x1 + white + 11.5) + "\t" + std::to_string(sevenMiddle) +
+           "\t8\t3\t0\t0\t1\t15\t7\n" + label(200, 300, "7", 1) + "Key\t13\n";
+  };
+  // An arrow up to the top of the "7", its head's left side (a pen of 3)
+  // ending `white` units right of its ink.
+  auto headBy = [&](double white) {
+    const int x = static_cast<int>(std::round(seven.x1 + white + 9.5)), y = static_cast<int>(std::round(seven.y0));
+    return label(200, 300, "7", 1) + arrow(x, y + 100, x, y) + "Key\t13\n";
+  };
+  // A level line at the height of the minus of "-5", its ground `margin` wide:
+  // the line ends `white` units before the minus's ink.
+  const auto [minusFive, minus] = inkOf(200, 300, "-5");
+  auto lineBeforeMinus = [&](double white) {
+    const double margin = white - (minus.x0 - 200);
+    return "DrawLine\t100\t" + std::to_string((minus.y0 + minus.y1) / 2) + "\t400\t" +
+           std::to_string((minus.y0 + minus.y1) / 2) + "\tline\t0\t0\t1\n" + label(200, 300, "-5", margin) +
+           "Key\t13\n";
+  };
+  const double halfFive = (minusFive.y1 - minusFive.y0) / 2;
   // A rise arrow up from the x axis and its length in its colour, off the
   // ticks: an arrow is not a guide, so its colour is not an axis number's.
   std::string rise = "DrawLine\t430\t200\t430\t160\tline\t3\t3\t5\nDrawLine\t422\t176\t430\t160\tline\t3\t3\t5\n"
@@ -2031,6 +2159,18 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
        "test key 0: ground (444, 284)-(486, 326) of \"A\" over"},
       {label(200, 300, "A", 6) + "DrawCircle\t219\t318\t4\t0\t0\t0\t1\t0\t1\n",
        "test key 0: dot over \"A\""},
+      // A number's ink 3 units clear of a dot, a ring drawn before it (its
+      // pen's ink counted) and an arrow's head; less, not.
+      {dotBy(2.8), "test key 0: number near a dot: \"7\""},
+      {dotBy(3.2), ""},
+      {ringBy(2.8), "test key 0: number near a ring: \"7\""},
+      {ringBy(3.2), ""},
+      {headBy(2.5), "test key 0: number near an arrow's head: \"7\""},
+      {headBy(3.5), ""},
+      // A line running toward a minus ends half the number's height before
+      // it; nearer, it reads as the line's end.
+      {lineBeforeMinus(halfFive - 0.5), "test key 0: line runs into the minus of \"-5\""},
+      {lineBeforeMinus(halfFive + 0.5), ""},
       {numbers(435), ""},
       // Off its tick along its axis by a third of a grid step at most; further, not.
       {numbers(445), ""},
