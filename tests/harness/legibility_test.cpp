@@ -1499,8 +1499,17 @@ std::vector<std::string> ErasedGlyphs(const LogLines& log, const std::string& pr
 //   and width, on its line, further on) after a gap; three or more lines of
 //   one length with equal gaps are a dashed line;
 // - "line ends at": a visible stretch of line ending within 3 units of a
-//   label's ink ("runs into the minus" when it lies level at a minus sign's
-//   height), at a key, unless it crosses the glyph (Labels reports that);
+//   label's ink, at a key, unless it crosses the glyph (Labels reports that);
+// - "line runs into the minus": a visible stretch of level line running
+//   toward a number's minus in line with it (at its height) and ending
+//   nearer to it than half the number's height (a round end's half width
+//   counted), which reads as the line's end; not an end joined to another line;
+// - "number near a dot", "a ring", "an arrow's head": a number's ink (on a
+//   ground or a halo, its glyphs as the canvas measures them) less than 3
+//   units from the ink of a whole circle of radius 3 to 12 (half its pen
+//   beyond it) or of an arrow's head, drawn before or after the number while
+//   both are shown (what comes within 4 of a halo's ink is told as "halo
+//   over");
 // - "minus between": a short visible stretch of level line in the gap between
 //   two numbers side by side on one row, at their height;
 // - "ground over": a label's ground over some of a text still shown or of a
