@@ -11,8 +11,10 @@ namespace lessons {
 
 namespace {
 constexpr Num kEndRadius = 8;
-// The pen of the segments.
+// The pen of the segments and of the ends' circles: an end's ink reaches
+// half of it beyond its radius, and the figure carries it so.
 constexpr Num kStepWidth = 5;
+constexpr Num kEndReach = kEndRadius + kStepWidth / 2;
 }  // namespace
 
 namespace {
@@ -27,7 +29,7 @@ StepParts PartsOf(const Orvenna::StepPiece& s, Num xStep, Num yStep, Num unit) {
   StepParts parts;
   for (auto [x, kind] : {std::pair{s.x1, s.left}, std::pair{s.x2, s.right}})
     if (kind != Orvenna::StepEnd::kNone)
-      parts.ends.push_back({.x = x * xStep, .y = s.level * yStep, .radius = kEndRadius});
+      parts.ends.push_back({.x = x * xStep, .y = s.level * yStep, .radius = kEndReach});
   const Num x1 = s.x1 + (s.left == Orvenna::StepEnd::kOutline ? ring : 0);
   const Num x2 = s.x2 - (s.right == Orvenna::StepEnd::kOutline ? ring : 0);
   parts.segment = {x1 * xStep, s.level * yStep, x2 * xStep, s.level * yStep, kStepWidth};
@@ -60,6 +62,7 @@ void Orvenna::DrawStepPiece(const StepPiece& step, bool keyEach) {
     const PointSetup& p = *ends++;
     HOUKOU = PlaneX(p.x), N2 = PlaneY(p.y);
     if (keyEach) WaitAnyKey();
+    ScopedPenWidth pen(rt, CInt(kStepWidth));
     if (kind == StepEnd::kFilled) {
       FilledDot(rt, HOUKOU, N2, kEndRadius, colour);
     } else {

@@ -1706,6 +1706,11 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
       if (numeric(l.s)) numbers.push_back({&l, ground});
     for (const auto& [call, l] : onHalos)
       if (numeric(l.s)) numbers.push_back({&l, 0});
+    std::map<long, Label> plain;  // numbers on neither, by their call
+    for (const Glyph& g : glyphs)
+      if (!g.ground && !g.halo) plain[g.call].Add(g);
+    for (const auto& [call, l] : plain)
+      if (numeric(l.s)) numbers.push_back({&l, -call});
     auto named = [](const Label& l) {
       return "\"" + l.s + "\" " + At(std::round(l.ink.x0), std::round(l.ink.y0));
     };
