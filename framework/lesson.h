@@ -215,6 +215,8 @@ class Lesson {
   // the grounds of its labels; cleared when the screen is wiped. It is told
   // of wipes, texts and boxes through the calls that make them.
   const Figure& figure() const { return figure_; }
+  // Hands the figure to `watch` as each of its planes ends (a test's audit).
+  void WatchFigure(std::function<void(const Figure&)> watch) { figure_.WatchEnds(std::move(watch)); }
   // A label's white ground: its cells and a margin, kept off the plane's
   // axes (LabelGroundBox), drawn right before the label; before a minus,
   // reaching half the cells' height from its ink (label_places.h GroundAt).

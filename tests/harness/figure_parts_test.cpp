@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/figure/core/figure_audit.h"
 #include "tests/support/bench.h"
 
 namespace lessons {
@@ -43,11 +44,13 @@ TEST(FigureParts, APlantedScreenThatBreaksItIsTold) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::Bench b;
+    FigureAudit audit;
+  testing::Bench b;
+  b.L.WatchFigure(audit.Watch());
     b.L.WipeScreen(1440, 900);
     b.L.Plane(plane);
     c.screen(b.L);
-    const std::vector<std::string> told = b.L.figure().Unmatched();
+    const std::vector<std::string> told = audit.Told(b.L.figure());
     if (*c.told == 0) {
       EXPECT_TRUE(told.empty()) << Joined(told);
     } else {
@@ -58,14 +61,16 @@ TEST(FigureParts, APlantedScreenThatBreaksItIsTold) {
 }
 
 TEST(FigureParts, AWipeThatDoesNotReachThePlaneKeepsItsRecord) {
+  FigureAudit audit;
   testing::Bench b;
+  b.L.WatchFigure(audit.Watch());
   b.L.WipeScreen(1440, 900);
   const PointSetup p{.x = 1, .y = 1};
   b.L.Plane({.left = 820, .top = 100, .xFrom = -3, .xTo = 3, .yFrom = -3, .yTo = 3, .points = {p}});
   b.L.WipeScreen(800, 900);  // the text column
   EXPECT_TRUE(b.L.figure().Plane().drawn);
   b.L.Point(p);
-  EXPECT_TRUE(b.L.figure().Unmatched().empty()) << Joined(b.L.figure().Unmatched());
+  EXPECT_TRUE(audit.Told(b.L.figure()).empty()) << Joined(audit.Told(b.L.figure()));
   b.L.WipeScreen(900, 900);  // into the plane
   EXPECT_FALSE(b.L.figure().Plane().drawn);
 }
@@ -74,11 +79,13 @@ TEST(FigureParts, RunRiseArrowsAndPathsOnTheScreenAreTakenByTheirValues) {
   const ArrowOnPlane run{0, 0, 2, 0}, rise{2, 0, 2, 2};
   const PlaneSetup plane{.xFrom = -3, .xTo = 3, .yFrom = -3, .yTo = 3, .arrows = {run, rise}};
   auto told = [&](const std::function<void(Lesson&)>& screen) {
-    testing::Bench b;
+    FigureAudit audit;
+  testing::Bench b;
+  b.L.WatchFigure(audit.Watch());
     b.L.WipeScreen(1440, 900);
     b.L.DX_s = "nn";
     screen(b.L);
-    return Joined(b.L.figure().Unmatched());
+    return Joined(audit.Told(b.L.figure()));
   };
   auto onPlane = [&](Lesson& L) { L.Plane(plane); };
   EXPECT_EQ(told([&](Lesson& L) { onPlane(L), L.RunRiseArrows(run, rise); }), "");
@@ -115,25 +122,29 @@ TEST(FigureParts, APlaneLaidOutOtherwiseTellsWhatItCutsShort) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::Bench b;
+    FigureAudit audit;
+  testing::Bench b;
+  b.L.WatchFigure(audit.Watch());
     b.L.WipeScreen(1440, 900);
     PlaneSetup plane{.xFrom = c.now.xFrom, .xTo = c.now.xTo, .yFrom = c.now.yFrom, .yTo = c.now.yTo, .firstShown = first};
     if (c.declared) plane.curves = {*c.curve};
     b.L.Plane(plane);
     if (c.curve) b.L.Graph(*c.curve);
     else b.L.Dotted({});
-    const std::vector<std::string> told = b.L.figure().Unmatched();
+    const std::vector<std::string> told = audit.Told(b.L.figure());
     if (!c.cut) EXPECT_TRUE(told.empty()) << Joined(told);
     else EXPECT_TRUE(told.size() == 1 && told[0].rfind("cut short: ", 0) == 0) << Joined(told);
   }
   // ... and a number of an axis its first layout showed: a heavy line's, a
   // value label's.
   auto lost = [&](PlaneSetup plane) {
-    testing::Bench b;
+    FigureAudit audit;
+  testing::Bench b;
+  b.L.WatchFigure(audit.Watch());
     b.L.WipeScreen(1440, 900);
     plane.firstShown = first;
     b.L.Plane(plane);
-    return Joined(b.L.figure().Unmatched());
+    return Joined(audit.Told(b.L.figure()));
   };
   EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = -1, .yTo = 9}), "cut short: the y axis's number 10, shown on its first layout\n");
   EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = -1, .yTo = 10}), "");
@@ -145,12 +156,14 @@ TEST(FigureParts, APlaneLaidOutOtherwiseTellsWhatItCutsShort) {
   // lines' numbers, its value labels); a number it shows beyond is told.
   EXPECT_EQ(lost({.xFrom = -6, .xTo = 6, .yFrom = -6, .yTo = 16}), "");
   EXPECT_EQ(lost({.xFrom = -4, .xTo = 4, .yFrom = -3, .yTo = 12, .numbers = false, .labelEveryY = 1}), "");
+  FigureAudit audit;
   testing::Bench b;
+  b.L.WatchFigure(audit.Watch());
   b.L.WipeScreen(1440, 900);
   b.L.Plane({.xFrom = -4, .xTo = 4, .yFrom = -3, .yTo = 12, .numbers = false, .firstShown = first});
   const FigurePlane& at = b.L.figure().Plane();
   b.L.FigureByHand().AddLabel({LabelKind::kYNumber, {at.originX - 30, at.originY + 47, at.originX - 4, at.originY + 73}, {}, {}});
-  EXPECT_EQ(Joined(b.L.figure().Unmatched()), "shown beyond its first layout: the y axis's number -2\n");
+  EXPECT_EQ(Joined(audit.Told(b.L.figure())), "shown beyond its first layout: the y axis's number -2\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/figure/core/figure_audit.h"
 #include "framework/runtime/headless_host.h"
 #include "tools/probe_host.h"
 #include "tools/program_table.h"
@@ -14,10 +15,12 @@
 namespace lessons {
 namespace {
 
-// Runs a program's tour, then hands the lesson, the run's result, the keys
-// handed over and the tour's keys to `check`.
+// Runs a program's tour (its figure's planes handed to `audit` as each ends,
+// where given), then hands the lesson, the run's result, the keys handed
+// over and the tour's keys to `check`.
 void RunTour(const std::string& program,
-             const std::function<void(Lesson&, const RunResult&, int, size_t)>& check) {
+             const std::function<void(Lesson&, const RunResult&, int, size_t)>& check,
+             FigureAudit* audit = nullptr) {
   std::vector<int> keys;
   ASSERT_TRUE(ReadKeyFile(std::string(LESSONS_TOURS_DIR) + "/" + program + ".keys", keys));
   HeadlessHost headless{HeadlessOptions{}};
@@ -25,6 +28,7 @@ void RunTour(const std::string& program,
   host.ScriptKeys(keys);
   Runtime rt(host);
   auto lesson = FindProgram(program)(rt);
+  if (audit) lesson->WatchFigure(audit->Watch());
   const RunResult result = RunProgram(*lesson);
   check(*lesson, result, host.KeysHanded(), keys.size());
 }
@@ -49,12 +53,13 @@ TEST(Tours, EachTourEndsThroughTheEndItemWithItsLastKey) {
 TEST(Tours, EveryPlaneDrawsWhatItDeclaresAndNothingElse) {
   for (std::string program : {"palisteo", "quendral", "orvenna"}) {
     SCOPED_TRACE(program);
+    FigureAudit audit;
     RunTour(program, [&](Lesson& lesson, const RunResult& result, int, size_t) {
       ASSERT_EQ(result.end, RunEnd::kFinished);
       std::string told;
-      for (const std::string& line : lesson.figure().Unmatched()) told += line + "\n";
+      for (const std::string& line : audit.Told(lesson.figure())) told += line + "\n";
       EXPECT_EQ(told, "");
-    });
+    }, &audit);
   }
 }
 

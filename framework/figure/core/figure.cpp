@@ -1,8 +1,6 @@
 // What a figure carries.
 #include "framework/figure/core/figure.h"
 
-#include "framework/figure/core/figure_audit.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,23 +15,23 @@ constexpr Num kDotReach = 1.5f;
 }  // namespace
 
 void Figure::Begin(const FigurePlane& plane) {
-  TellUndrawn();
-  TellNumbersBeyond();
+  Ends();
   plane_ = plane;
   plane_.drawn = true;
   plane_.number = ++planes_;
   entries_.clear();
   declares_ = false;
+  declared_ = {};
 }
 
 void Figure::Clear() {
-  TellUndrawn();
-  TellNumbersBeyond();
+  Ends();
   plane_ = {};
   plane_.number = ++planes_;
   screen_ = {};
   entries_.clear();
   declares_ = false;
+  declared_ = {};
 }
 
 void Figure::Wiped(const InkBox& box) {
@@ -148,24 +146,18 @@ std::vector<std::vector<ScreenPoint>> CurveRuns(const Figure& figure, const Grap
 
 std::vector<ScreenPoint> CurveDots(const Figure& f, const DottedCurve& d) { return CurveDots(f.Plane(), d); }
 
-void Figure::TellCutShort(const PartValue& value) {
-  if (plane_.firstShown)
-    if (std::optional<std::string> told = CutShort(plane_, value)) unmatched_.push_back(std::move(*told));
-}
-
-void Figure::TellNumbersLost(const PlaneSetup& s) {
-  for (std::string& told : NumbersLost(s)) unmatched_.push_back(std::move(told));
+bool ShowsAtFirst(const FigurePlane& plane, bool yAxis, Num v) {
+  if (!plane.firstShown) return true;
+  const ValuesShown& first = *plane.firstShown;
+  const Num step = yAxis ? plane.yStep : plane.xStep;
+  return v >= (yAxis ? first.yFrom : first.xFrom) - step / 100 && v <= (yAxis ? first.yTo : first.xTo) + step / 100;
 }
 
 bool Figure::FirstShows(bool yAxis, Num v) const { return ShowsAtFirst(plane_, yAxis, v); }
 
-void Figure::TellNumbersBeyond() {
-  for (std::string& told : NumbersBeyond(plane_)) unmatched_.push_back(std::move(told));
-}
-
 void Figure::Declare(const PlaneSetup& setup, Num curveHalf) {
   plane_.firstShown = setup.firstShown;
-  TellNumbersLost(setup);
+  declared_ = setup;
   std::vector<PartValue> values;
   for (const GraphSetup& c : setup.curves) values.emplace_back(c);
   for (const DottedCurve& d : setup.dotted) values.emplace_back(d);
@@ -199,8 +191,7 @@ size_t Figure::Take(const PartValue& value, Num curveHalf) {
       return i;
     }
   }
-  if (declares_) unmatched_.push_back("drawn, not declared: " + Described(v));
-  entries_.push_back({v, kLoosePart, false, false});
+  entries_.push_back({v, kLoosePart, false, false, declares_});
   CarryValue(entries_.size() - 1, curveHalf);
   return entries_.size() - 1;
 }
@@ -220,8 +211,7 @@ size_t Figure::TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads 
   const ArrowOnPlane a{(tail.x - p.originX) * p.xStep / p.unit, (p.originY - tail.y) * p.yStep / p.unit,
                        (head.x - p.originX) * p.xStep / p.unit, (p.originY - head.y) * p.yStep / p.unit,
                        heads, width};
-  if (declares_) unmatched_.push_back("drawn, not declared: " + Described(a));
-  entries_.push_back({a, NewPart(PartKind::kArrow), false, false});
+  entries_.push_back({a, NewPart(PartKind::kArrow), false, false, declares_});
   const int n = static_cast<int>(entries_.size()) - 1;
   auto strokes = [&](ScreenPoint from, ScreenPoint to) {
     for (auto [s, e] : ArrowSegments(from, to, kHeadLength)) Carry({s, e}, width / 2, entries_.back().part, false, n);
@@ -240,8 +230,6 @@ void Figure::Drawn(size_t taken) {
 void Figure::CarryValue(size_t entry, Num curveHalf) {
   Entry& e = entries_[entry];
   const int n = static_cast<int>(entry);
-  if (std::holds_alternative<GraphSetup>(e.value) || std::holds_alternative<DottedCurve>(e.value))
-    TellCutShort(e.value);
   if (auto* c = std::get_if<GraphSetup>(&e.value)) {
     e.part = NewPart(PartKind::kCurve);
     for (auto& run : CurveRuns(*this, *c)) Carry(std::move(run), curveHalf, e.part, false, n);
@@ -272,7 +260,7 @@ void Figure::CarryValue(size_t entry, Num curveHalf) {
 }
 
 void Figure::CarryDrawn(std::vector<ScreenPoint> points, Num half, int part, const std::string& what) {
-  if (declares_ && plane_.drawn) unmatched_.push_back("drawn, not declared: " + what);
+  if (declares_ && plane_.drawn) entries_.push_back({PathOnScreen{points, half}, part, false, true, true, what});
   Carry(std::move(points), half, part, true);
 }
 
@@ -281,18 +269,6 @@ int Figure::DeclareOnScreen(const PathOnScreen& path) {
   entries_.push_back({path, kLoosePart, true, false});
   CarryValue(entries_.size() - 1, 0);
   return entries_.back().part;
-}
-
-void Figure::TellUndrawn() {
-  for (const Entry& e : entries_)
-    if (e.declared && !e.drawn) unmatched_.push_back("declared, never drawn: " + Described(e.value));
-}
-
-std::vector<std::string> Figure::Unmatched() const {
-  Figure now = *this;
-  now.TellUndrawn();
-  now.TellNumbersBeyond();
-  return now.unmatched_;
 }
 
 int Figure::NewPart(PartKind kind) {

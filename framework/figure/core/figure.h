@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -80,6 +81,16 @@ using PartValue = std::variant<GraphSetup, LineOnPlane, PointSetup, ArrowOnPlane
 // The length of an arrow's head.
 inline constexpr Num kHeadLength = 16;
 
+// A value the plane carries: declared by its set-up, or drawn without (on a
+// plane that declared others, `unasked`; `what` the drawing when it drew it
+// in screen units), and whether it is drawn yet.
+struct CarriedValue {
+  PartValue value;
+  int part = kLoosePart;
+  bool declared = false, drawn = false, unasked = false;
+  std::string what{};
+};
+
 // What the screen keeps from one plane to the next until it is wiped: the
 // area its wipe cleared (labels stay inside it) and the texts and table
 // cells written on it (labels keep clear of them).
@@ -127,6 +138,13 @@ class Figure {
   // value, on a plane laid out as first drawn): a plane laid out otherwise
   // numbers no other.
   bool FirstShows(bool yAxis, Num v) const;
+  // The values the plane carries, in the order it took them, and the set-up
+  // that declared them (figure_audit.h judges them).
+  const std::vector<CarriedValue>& Values() const { return entries_; }
+  const PlaneSetup& Declared() const { return declared_; }
+  // Hands the figure to `watch` as each plane ends (a new plane, the screen
+  // cleared), before it starts anew: a test audits it there.
+  void WatchEnds(std::function<void(const Figure&)> watch) { watch_ = std::move(watch); }
 
   void SetPrompts(std::vector<InkBox> band) { prompts_ = std::move(band); }
   // A text or table cell written on the screen: labels keep clear of it.
@@ -143,8 +161,7 @@ class Figure {
   void AddHalo(const InkBox& cells, int id) { plane_.halos.push_back({cells, id}); }
   void AddLabel(const LabelRecord& label) { plane_.labels.push_back(label); }
 
-  // A new plane on the same screen, with this mapping and these edges; what
-  // the last one declared and never drew is told (Unmatched).
+  // A new plane on the same screen, with this mapping and these edges.
   void Begin(const FigurePlane& plane);
   // The screen wiped: nothing of it is kept.
   void Clear();
@@ -159,32 +176,24 @@ class Figure {
   // curve's ink reaches `curveHalf` from its path.
   void Declare(const PlaneSetup& setup, Num curveHalf);
   // A drawing of `value`: the declared part of the same value not yet drawn,
-  // or a new one (told when the plane declared others); its ink on the
+  // or a new one (unasked when the plane declared others); its ink on the
   // screen once Drawn. Its number (Part).
   size_t Take(const PartValue& value, Num curveHalf = 0);
   void Drawn(size_t taken);
   // A drawing of an arrow given on the screen, from `tail` to `head`: the
   // arrow drawn with this shaft (either way round) drawn again, else a new
-  // one (told when the plane declared parts: a declared arrow is drawn from
-  // its value, Take).
+  // one (unasked when the plane declared parts: a declared arrow is drawn
+  // from its value, Take).
   size_t TakeArrowOnScreen(ScreenPoint tail, ScreenPoint head, ArrowHeads heads, Num width);
   int Part(size_t taken) const { return entries_[taken].part; }
   // The set-up of a curve part (null for another part).
   const GraphSetup* Curve(int part) const;
   // A line or dot drawn now in screen units, not a value of the plane's (of
-  // `part`, or loose): told when the plane declared parts.
+  // `part`, or loose): kept as `what` when the plane declared parts.
   void CarryDrawn(std::vector<ScreenPoint> points, Num half, int part, const std::string& what);
   // A part a figure without a plane will carry, drawn later (Take): its
   // number (kLoosePart unless it is a part of its own, a curve).
   int DeclareOnScreen(const PathOnScreen& path);
-
-  // What did not match: the parts declared and never drawn (of the planes
-  // before and of this one), the parts drawn on a plane that declared
-  // others, and what a plane laid out otherwise cuts short of its first
-  // layout (a curve shown over fewer x values, a number of an axis gone) or
-  // shows beyond it (a number of an axis outside the values it showed),
-  // each as a line of text.
-  std::vector<std::string> Unmatched() const;
 
   // A new part of this kind: its number.
   int NewPart(PartKind kind);
@@ -192,25 +201,25 @@ class Figure {
   void Carry(std::vector<ScreenPoint> points, Num half, int part, bool drawn, int entry = -1);
 
  private:
-  struct Entry {
-    PartValue value;
-    int part = kLoosePart;
-    bool declared = false, drawn = false;
-  };
+  using Entry = CarriedValue;
   void CarryValue(size_t entry, Num curveHalf);
-  void TellCutShort(const PartValue& value);
-  void TellNumbersLost(const PlaneSetup& setup);
-  void TellNumbersBeyond();
-  void TellUndrawn();
+  void Ends() const {
+    if (watch_) watch_(*this);
+  }
 
   FigureScreen screen_;
   FigurePlane plane_;
   std::vector<InkBox> prompts_;
   std::vector<Entry> entries_;  // of this plane
   bool declares_ = false;       // its set-up declared parts
-  std::vector<std::string> unmatched_;
+  PlaneSetup declared_;
+  std::function<void(const Figure&)> watch_;
   int planes_ = 0;  // the planes begun and screens wiped
 };
+
+// Whether the plane's first layout showed this value of an axis (any value,
+// on a plane laid out as first drawn).
+bool ShowsAtFirst(const FigurePlane& plane, bool yAxis, Num v);
 
 // Dots of a traced curve kept for placing labels (the curve is drawn with more).
 inline constexpr int kCurvePathSteps = 600;

@@ -117,14 +117,6 @@ std::vector<std::string> NumbersLost(const PlaneSetup& s) {
   return lost;
 }
 
-
-bool ShowsAtFirst(const FigurePlane& plane, bool yAxis, Num v) {
-  if (!plane.firstShown) return true;
-  const ValuesShown& first = *plane.firstShown;
-  const Num step = yAxis ? plane.yStep : plane.xStep;
-  return v >= (yAxis ? first.yFrom : first.xFrom) - step / 100 && v <= (yAxis ? first.yTo : first.xTo) + step / 100;
-}
-
 // A number stands centred on its tick, or moved inward at the plane's edge by
 // less than half a grid step: its tick is the grid line nearest its middle.
 std::vector<std::string> NumbersBeyond(const FigurePlane& plane) {
@@ -140,6 +132,31 @@ std::vector<std::string> NumbersBeyond(const FigurePlane& plane) {
                    Number(v));
   }
   return told;
+}
+
+std::vector<std::string> Unmatched(const Figure& figure) {
+  std::vector<std::string> told = NumbersLost(figure.Declared());
+  for (const CarriedValue& v : figure.Values()) {
+    if (v.unasked) told.push_back("drawn, not declared: " + (v.what.empty() ? Described(v.value) : v.what));
+    if (std::holds_alternative<GraphSetup>(v.value) || std::holds_alternative<DottedCurve>(v.value))
+      if (std::optional<std::string> cut = CutShort(figure.Plane(), v.value)) told.push_back(std::move(*cut));
+  }
+  for (const CarriedValue& v : figure.Values())
+    if (v.declared && !v.drawn) told.push_back("declared, never drawn: " + Described(v.value));
+  for (std::string& beyond : NumbersBeyond(figure.Plane())) told.push_back(std::move(beyond));
+  return told;
+}
+
+std::function<void(const Figure&)> FigureAudit::Watch() {
+  return [this](const Figure& f) {
+    for (std::string& line : Unmatched(f)) told_.push_back(std::move(line));
+  };
+}
+
+std::vector<std::string> FigureAudit::Told(const Figure& now) const {
+  std::vector<std::string> all = told_;
+  for (std::string& line : Unmatched(now)) all.push_back(std::move(line));
+  return all;
 }
 
 }  // namespace lessons

@@ -1,7 +1,9 @@
-// What a figure's parts did not match, as lines of text: the figure tells
-// each as it finds it (Figure::Unmatched); these judge it from the values.
+// What a figure's parts did not match, as lines of text, judged from what
+// the figure records: the tests audit each plane as it ends (FigureAudit);
+// the lessons never ask.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,12 +23,25 @@ std::optional<std::string> CutShort(const FigurePlane& plane, const PartValue& v
 // heavy line's, a value label's) that its values no longer reach.
 std::vector<std::string> NumbersLost(const PlaneSetup& setup);
 
-// Whether the plane's first layout showed this value of an axis (any value,
-// on a plane laid out as first drawn): a plane laid out otherwise numbers no
-// other.
-bool ShowsAtFirst(const FigurePlane& plane, bool yAxis, Num v);
 // Each number the plane's axes show (as its label records tell) beyond the
 // values its first layout showed.
 std::vector<std::string> NumbersBeyond(const FigurePlane& plane);
+
+// What did not match on the figure's plane as it stands: the numbers its
+// set-up's layout lost, the parts drawn on a plane that declared others and
+// what it cuts short, the parts declared and not drawn (yet), the numbers
+// shown beyond its first layout; each as a line of text.
+std::vector<std::string> Unmatched(const Figure& figure);
+
+// What did not match on each plane of a figure as it ends (Watch, handed to
+// Figure::WatchEnds), and on the one standing (Told).
+class FigureAudit {
+ public:
+  std::function<void(const Figure&)> Watch();
+  std::vector<std::string> Told(const Figure& now) const;
+
+ private:
+  std::vector<std::string> told_;
+};
 
 }  // namespace lessons

@@ -2,6 +2,7 @@
 // carriage starts anew with each plane, the screen's texts and area stay
 // until the screen is wiped, the prompts' band always.
 #include "framework/figure/core/figure.h"
+#include "framework/figure/core/figure_audit.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(Figure, TellsWhatDidNotMatch) {
     f.Begin(at);
     f.Declare(r.setup, 2);
     if (r.draw) f.Drawn(f.Take(r.setup.curves[0], 2));
-    const std::vector<std::string> told = f.Unmatched();
+    const std::vector<std::string> told = Unmatched(f);
     if (*r.told == 0) {
       EXPECT_TRUE(told.empty()) << r.what << ": " << (told.empty() ? "" : told[0]);
     } else {
