@@ -178,7 +178,7 @@ size_t Figure::Take(const PartValue& value, Num curveHalf) {
   // Drawn again over itself, or a point marked by a dot over it: the same
   // part, reaching as far as the larger dot.
   for (size_t i = 0; i < entries_.size(); ++i) {
-    if (!entries_[i].drawn) continue;
+    if (!entries_[i].drawn || !entries_[i].what.empty()) continue;  // (not a line drawn in screen units)
     if (SameInk(entries_[i].value, v)) return i;
     const auto *was = std::get_if<PointSetup>(&entries_[i].value), *now = std::get_if<PointSetup>(&v);
     if (was && now && was->x == now->x && was->y == now->y && was->xStep == now->xStep &&
