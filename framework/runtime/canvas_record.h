@@ -65,7 +65,9 @@ class CanvasRecord {
   // stores: drops what it covers or erases, then keeps it unless it changes
   // nothing.
   void Add(const Entry& e, const Shape& cover);
+  // Drops what the new drawing covers for certain, or erases.
   void DropHidden(const Entry& e, const Shape& cover);
+  // False for the background colour over nothing kept.
   bool Shows(const Entry& e);
   // True when `d` lies wholly under the drawing `f` covers for certain.
   bool Covers(const Entry& f, const Shape& cover, const Entry& d) const;
