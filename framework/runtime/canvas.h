@@ -11,8 +11,8 @@
 // (asserted in debug builds). Its text (placing, drawing and measuring it) is
 // canvas_text.cpp's; the image and the figures are canvas.cpp's; the record
 // of what was drawn since the last clear, from which the picture is drawn
-// again at another scale, is canvas_record.h's (kept only where the host may
-// ask for that).
+// again at another scale, is canvas_record.h's, its entries and their stores
+// canvas_record_store.h's (kept only where the host may ask for that).
 #pragma once
 
 #include <cairo.h>

@@ -79,6 +79,44 @@ TEST(CanvasRecord, KeepsWhatShowsAndDrawsItAgainAsACanvasAtThatScaleDraws) {
          c.Line(100, 480, 400, 520, 15, 2);
        },
        2},
+      {"a line erased by the same line with a wider pen",
+       [](Canvas& c) {
+         c.Line(100, 500, 400, 520, 0, 1);
+         c.Line(100, 500, 400, 520, 15, 3);
+       },
+       0},
+      {"a line over-drawn by the same line with a narrower pen in the background colour",
+       [](Canvas& c) {
+         c.Line(100, 500, 400, 520, 0, 3);
+         c.Line(100, 500, 400, 520, 15, 1);
+       },
+       2},
+      {"lines wiped after the record left out a thousand erased discs",
+       [](Canvas& c) {
+         for (int i = 0; i < 10; ++i) c.Line(100, 100 + i, 300, 110 + i, 0, 1);
+         for (int i = 0; i < 1100; ++i) {
+           c.Circle(500 + i % 400, 500, 12, 0, 0, 0, 4, 1, true, 4);
+           c.Circle(500 + i % 400, 500, 12, 0, 0, 0, 15, 1, true, 15);
+         }
+         c.Rectangle(80, 80, 320, 140, 15, true, 15, 1);
+       },
+       0},
+      {"a run of dots going on past a wipe that leaves out what it covered",
+       [](Canvas& c) {
+         for (int i = 0; i < 1100; ++i) c.Line(100, 800 + i % 40, 600, 800 + i % 40, 0, 1);
+         for (int i = 0; i < 50; ++i) {
+           if (i == 25) c.Rectangle(50, 780, 700, 870, 15, true, 15, 1);
+           c.Circle(100 + 2 * i, 300, 1, 0, 0, 0, 3, 3, true, 3);
+         }
+       },
+       50},
+      {"a dot like those of a run wiped before it",
+       [](Canvas& c) {
+         for (int i = 0; i < 10; ++i) c.Circle(300 + 3 * i, 300, 1, 0, 0, 0, 3, 3, true, 3);
+         c.Rectangle(250, 250, 400, 350, 15, true, 15, 1);
+         c.Circle(500, 300, 1, 0, 0, 0, 3, 3, true, 3);
+       },
+       1},
       {"lines under a filled triangle and out of it",
        [&](Canvas& c) {
          c.Line(500, 480, 560, 500, 0, 1);
