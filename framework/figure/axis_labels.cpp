@@ -31,7 +31,8 @@ void Lesson::DrawDecimalAxisLabels() {
                   number.Draw(rt, x + dx, y + dy, a, b, colour);
                   rt.SetFontSize(0, NAGASA);
                   rt.SetFontBold(0, 0);
-                }};
+                },
+                text.starts_with('-')};
     rt.SetFontSize(0, NAGASA);
     return d;
   };
@@ -105,8 +106,8 @@ void Lesson::DrawDecimalAxisLabels() {
   n.size = NAGASA;
   const int wide = xWide(NAGASA);
   for (const Label& l : xs)
-    n.x.push_back([=](Num size) { return label(xAt(l, wide, size), R + 4, l.text, l.point, wide, size); });
-  for (const Label& l : ys) n.y.push_back([=](Num size) { return yLabel(l, 16, size); });
+    n.x.push_back([=, this](Num size) { return label(xAt(l, wide, size), R + 4, l.text, l.point, wide, size); });
+  for (const Label& l : ys) n.y.push_back([=, this](Num size) { return yLabel(l, 16, size); });
   if (zero)
     n.zero = [=, this](Num size) {
       rt.SetFontBold(0, -1);
