@@ -99,10 +99,10 @@ void Orvenna::MasteryTriangleScreen() {
   Continue(3, "=4");
   LabelAt(YI1 + 50, B2, 5, "答　y=x+4");
   WaitAnyKey();
-  // C, and its y value "4" left of the axis, clear of the line.
+  // C, and its y value "4" left of the axis, clear of the line and of C.
   Point(c);
   GY5(13) = HOUKOU, PTY(13) = N2;
-  LabelAt(GY5(13) - 30, PTY(13) - 50, 3, "4");
+  LabelAt(GY5(13) - 34, PTY(13) - 52, 3, "4");
   WaitAnyKey();
 
   // The second page: the text column anew, the plane and its figure stay.
