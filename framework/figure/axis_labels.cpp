@@ -3,6 +3,7 @@
 // of values below 1 and the point drawn as a small text of its own.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/figure/decimals.h"
@@ -31,7 +32,9 @@ void Lesson::DrawDecimalAxisLabels() {
                   number.Draw(rt, x + dx, y + dy, a, b, colour);
                   rt.SetFontSize(0, NAGASA);
                   rt.SetFontBold(0, 0);
-                }};
+                },
+                number.Minus()};
+    std::tie(d.minusInk, d.digitsInk) = number.MinusAndRestInk(rt, x, y, a, b);
     rt.SetFontSize(0, NAGASA);
     return d;
   };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "framework/figure/decimals.h"
@@ -170,16 +171,8 @@ Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a,
                 rt.SetFontSize(0, size), rt.SetFontBold(0, bold ? -1 : 0);
                 number.Draw(rt, x + dx, y + dy, a, b, colour);
               },
-              text.starts_with('-') || text.starts_with("\u2212")};
-  if (l.minus) {  // (its minus's cell first in the first run, the rest after it)
-    const auto& [dx, first] = number.runs.front();
-    const std::string sign = first.substr(0, text.starts_with('-') ? 1 : 3);
-    l.minusInk = rt.TextInk(x + dx, y, sign, a, b);
-    const Num after = rt.TextCells(x + dx, y, sign, a, b).x1;
-    if (first.size() > sign.size()) l.digitsInk = rt.TextInk(after, y, first.substr(sign.size()), a, b);
-    for (size_t i = 1; i < number.runs.size(); ++i)
-      l.digitsInk = l.digitsInk.Joined(rt.TextInk(x + number.runs[i].first, y, number.runs[i].second, a, b));
-  }
+              number.Minus()};
+  std::tie(l.minusInk, l.digitsInk) = number.MinusAndRestInk(rt, x, y, a, b);
   return l;
 }
 

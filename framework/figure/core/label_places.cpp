@@ -538,7 +538,7 @@ class Judge {
     // A number's ink white of every mark; its minus clear of lines in line
     // with it.
     if (value_ && NearMark(p.offset, atInk)) broken.Add(Rule::kNearMark);
-    if (q_.minus && LineIntoMinus(atInk, halo ? InkBox{} : GroundPainted(g))) broken.Add(Rule::kLineIntoMinus);
+    if (q_.minus && LineIntoMinus(p.offset, atInk, halo ? InkBox{} : GroundPainted(g))) broken.Add(Rule::kLineIntoMinus);
     // On a halo: no mark under it, no line along its text.
     if (halo && MarkIn(f_, q_, Grown(at, kLabelMargin))) broken.Add(Rule::kHaloOverMark);
     if (halo && AlongText(f_, atInk)) broken.Add(Rule::kAlongText);
@@ -659,9 +659,13 @@ class Judge {
   // drawn before, only what shows before the painted ground (none: on a
   // halo, all of it); of what is drawn later, all of it; and the thin grid
   // lines, each a unit wide half a unit before its row.
-  bool LineIntoMinus(const InkBox& ink, const InkBox& painted) const {
+  // (Where it knows its minus's ink, the rows of that ink besides: a minus
+  // may stand off the middle of the digits.)
+  bool LineIntoMinus(ScreenPoint offset, const InkBox& ink, const InkBox& painted) const {
     const Num third = (ink.y1 - ink.y0) / 3;
-    const InkBox zone{ink.x0 - height_ / 2, ink.y0 + third, ink.x0, ink.y1 - third};
+    InkBox zone{ink.x0 - height_ / 2, ink.y0 + third, ink.x0, ink.y1 - third};
+    if (!q_.minusInk.Empty())
+      zone.y0 = std::min(zone.y0, q_.minusInk.y0 + offset.y), zone.y1 = std::max(zone.y1, q_.minusInk.y1 + offset.y);
     InkBox shown = zone;  // the zone where what was drawn before still shows
     if (!painted.Empty() && painted.y0 <= zone.y0 && painted.y1 >= zone.y1)
       shown.x1 = std::min(zone.x1, painted.x0);
