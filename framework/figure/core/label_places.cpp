@@ -486,9 +486,12 @@ class Judge {
     if (p.outFrom && MarkBetween(f_, Moved(q_.cells, p.outFrom->x, p.outFrom->y), at)) broken.Add(Rule::kPastMark);
     // Beside another label in one row (most of the lower one's height side
     // by side) and nearer than a space.
+    // (Its ground without the white it keeps before a minus: a space is
+    // counted from its text.)
+    const InkBox own = q_.minus ? GroundAt(f_, at, atInk) : g;
     auto crowds = [&](const InkBox& o) {
       const InkBox c = Grown(o, -kLabelMargin);
-      return Overlap(o, {g.x0 - apart_, g.y0, g.x1 + apart_, g.y1}) &&
+      return Overlap(o, {own.x0 - apart_, own.y0, own.x1 + apart_, own.y1}) &&
              std::min(c.y1, at.y1) - std::max(c.y0, at.y0) >= std::min(c.y1 - c.y0, height_) / 2;
     };
     for (size_t k = 0; k < f_.Plane().grounds.size(); ++k) {

@@ -232,6 +232,8 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
          f.AddLabel({LabelKind::kXNumber, {540, 304, 566, 330}, {}, {}, Standing::kClear, {545, 306, 562, 328}});
        },
        false, false, {574, 306, 586, 328}},
+      {"a label's ground 1 from the white it keeps before its minus", {}, LabelKind::kXNumber, xOne, {0, 0},
+       [](Figure& f) { f.AddGround({530, 304, 560, 330}); }, false, true, {574, 306, 586, 328}},
       {"16 from it", {}, LabelKind::kXNumber, xOne, {0, 0},
        [](Figure& f) {
          f.AddLabel({LabelKind::kXNumber, {536, 304, 562, 330}, {}, {}, Standing::kClear, {541, 306, 558, 328}});
