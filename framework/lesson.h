@@ -277,6 +277,7 @@ class Lesson {
     InkBox cells, ink;
     std::function<void(Num dx, Num dy)> draw;
     bool minus = false;  // it starts with a minus
+    InkBox minusInk{}, digitsInk{};  // the ink of its minus and of the rest (a minus: LabelQuery)
   };
   // A number of an axis at (x, y) in the font in force (drawn in it), for
   // PlaceAxisLabels and the plane's numbers.

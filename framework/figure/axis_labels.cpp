@@ -3,6 +3,7 @@
 // of values below 1 and the point drawn as a small text of its own.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/figure/decimals.h"
@@ -32,7 +33,8 @@ void Lesson::DrawDecimalAxisLabels() {
                   rt.SetFontSize(0, NAGASA);
                   rt.SetFontBold(0, 0);
                 },
-                text.starts_with('-')};
+                number.Minus()};
+    std::tie(d.minusInk, d.digitsInk) = number.MinusAndRestInk(rt, x, y, a, b);
     rt.SetFontSize(0, NAGASA);
     return d;
   };

@@ -30,6 +30,21 @@ InkBox DecimalRuns::Cells(Runtime& rt, Num x, Num y, int a, int b) const {
   return all;
 }
 
+bool DecimalRuns::Minus() const {
+  return !runs.empty() && (runs[0].second.starts_with('-') || runs[0].second.starts_with("\u2212"));
+}
+
+std::pair<InkBox, InkBox> DecimalRuns::MinusAndRestInk(Runtime& rt, Num x, Num y, int a, int b) const {
+  if (!Minus()) return {};
+  const auto& [dx, first] = runs.front();
+  const std::string sign = first.substr(0, first.starts_with('-') ? 1 : 3);
+  // (Its minus's cell first in the first run, the rest after it.)
+  const Num after = rt.TextCells(x + dx, y, sign, a, b).x1;
+  InkBox rest = first.size() > sign.size() ? rt.TextInk(after, y, first.substr(sign.size()), a, b) : InkBox{};
+  for (size_t i = 1; i < runs.size(); ++i) rest = rest.Joined(rt.TextInk(x + runs[i].first, y, runs[i].second, a, b));
+  return {rt.TextInk(x + dx, y, sign, a, b), rest};
+}
+
 void DecimalRuns::Draw(Runtime& rt, Num x, Num y, int a, int b, int colour) const {
   for (const auto& [dx, text] : runs) rt.DrawText(0, 0, x + dx, y, text, a, b, colour);
 }

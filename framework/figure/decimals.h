@@ -21,6 +21,10 @@ struct DecimalRuns {
   InkBox Ink(Runtime& rt, Num x, Num y, int a, int b) const;
   InkBox Cells(Runtime& rt, Num x, Num y, int a, int b) const;
   void Draw(Runtime& rt, Num x, Num y, int a, int b, int colour) const;
+  // Whether it starts with a minus ("-" or "\u2212"); the ink of that minus
+  // alone and of the rest (both empty without one).
+  bool Minus() const;
+  std::pair<InkBox, InkBox> MinusAndRestInk(Runtime& rt, Num x, Num y, int a, int b) const;
 };
 // How an axis number is set in cells `wide` sixteenths of the usual width
 // and as high as usual at `size`: at the usual width the pair (2, 1) at that

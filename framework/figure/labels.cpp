@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "framework/figure/decimals.h"
@@ -67,7 +68,8 @@ LabelPlace Lesson::PlaceAndRecord(Figure& f, const LabelQuery& q, const std::opt
                             : p.Clear()                                ? Standing::kOnHalo
                             : q.kind == LabelKind::kOrigin && LeftOut(p) ? Standing::kLeftOut
                                                                        : Standing::kBreaking;
-  f.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken, standing});
+  f.AddLabel({q.kind, Moved(q.cells, p.offset.x, p.offset.y), p.ground, p.broken, standing,
+              q.ink.Empty() ? InkBox{} : Moved(q.ink, p.offset.x, p.offset.y)});
   return p;
 }
 
@@ -163,13 +165,15 @@ void Lesson::BeginFigure() {
 
 Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a, int b) {
   const DecimalRuns number = SetDecimal(rt, text, a, b);
-  return {number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b),
-          [this, x, y, number, a, b, colour = CInt(YMOTO), size = rt.FontSize(), bold = rt.FontBold()](Num dx, Num dy) {
-            const FontKept kept(rt);
-            rt.SetFontSize(0, size), rt.SetFontBold(0, bold ? -1 : 0);
-            number.Draw(rt, x + dx, y + dy, a, b, colour);
-          },
-          text.starts_with('-') || text.starts_with("\u2212")};
+  AxisLabel l{number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b),
+              [this, x, y, number, a, b, colour = CInt(YMOTO), size = rt.FontSize(), bold = rt.FontBold()](Num dx, Num dy) {
+                const FontKept kept(rt);
+                rt.SetFontSize(0, size), rt.SetFontBold(0, bold ? -1 : 0);
+                number.Draw(rt, x + dx, y + dy, a, b, colour);
+              },
+              number.Minus()};
+  std::tie(l.minusInk, l.digitsInk) = number.MinusAndRestInk(rt, x, y, a, b);
+  return l;
 }
 
 std::optional<Num> Lesson::SmallerUntil(Num size, const std::function<bool(Num)>& clear) {
@@ -185,7 +189,7 @@ Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
   auto set = [&](const NumberMaker& make, LabelKind kind, const std::vector<size_t>& band) {
     AxisLabel l = make(n.size);
     auto query = [&](const AxisLabel& a) {
-      return LabelQuery{kind, a.cells, kLoosePart, {}, band, a.ink, false, a.minus};
+      return LabelQuery{kind, a.cells, kLoosePart, {}, band, a.ink, false, a.minus, a.minusInk, a.digitsInk};
     };
     LabelPlace p = PlaceLabel(f, query(l));
     if (!p.Clear())
@@ -311,7 +315,7 @@ void Lesson::DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::ve
   };
   // The grounds on one side of the axis join into a band where they stand
   // in one row (the x axis's on each side of the y axis, the y axis's where
-  // they stand nearer to each other than a label is high), so that no piece
+  // they stand nearer to each other than a margin), so that no piece
   // of a line stands between two numbers; the origin's "0" joins it.
   for (auto& side : sides) {
     if (side.empty()) continue;
@@ -344,11 +348,12 @@ void Lesson::DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::ve
                                    std::min(p.y1 - p.y0, g.y1 - g.y0) / 2
                              : std::fabs(p.x1 - g.x1) < 1;
       // (Along the x axis as high as both, so that it takes no room from
-      // what stands above or below the lower one.)
+      // what stands above or below the lower one; along the y axis as wide
+      // as both, and only a sliver: the grid runs on between numbers further
+      // apart.)
       const InkBox gap = xAxis ? InkBox{p.x1, std::max(p.y0, g.y0), g.x0, std::min(p.y1, g.y1)}
-                               : InkBox{std::min(p.x0, g.x0), p.y1, std::max(p.x1, g.x1), g.y0};
-      const Num room = xAxis ? std::min(p.x1 - p.x0, g.x1 - g.x0) : std::min(p.y1 - p.y0, g.y1 - g.y0);
-      if (!row || gap.Empty() || (!xAxis && gap.y1 - gap.y0 >= room) || !wipe(gap)) continue;
+                               : InkBox{std::max(p.x0, g.x0), p.y1, std::min(p.x1, g.x1), g.y0};
+      if (!row || gap.Empty() || (!xAxis && gap.y1 - gap.y0 >= kLabelMargin) || !wipe(gap)) continue;
       if (xAxis && gap.x0 < figure_.Plane().originX && gap.x1 > figure_.Plane().originX) {
         // A band across the y axis: the axis is drawn again over it, inside the plane.
         const Num y0 = std::max(gap.y0, figure_.Plane().top), y1 = std::min(gap.y1, figure_.Plane().bottom);

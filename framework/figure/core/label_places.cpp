@@ -104,6 +104,20 @@ void NumberPlaces(const Figure& f, const LabelQuery& q, const PlaceWeights& w, s
     add(d + outward * o, beyond, false, d);
     add(d + mirror - outward * o, w.numberOtherSide + beyond, true, fromOwn ? d : d + mirror);
   }
+  // Nearer its axis on its own side, where its cells stand wider than its
+  // ink there (a fixed-pitch digit's blank): up to where its ink keeps
+  // kMarkWhite from its ground's end at the axis (where a grid line it
+  // stands on is cut), and a hair more.
+  if (from > 0 || q.ink.Empty()) return;
+  const InkBox ink = xAxis ? Moved(q.ink, 0, d) : Moved(q.ink, d, 0);
+  const Num axis = xAxis ? f.Plane().originY : f.Plane().originX;
+  const Num lo = xAxis ? ink.y0 : ink.x0, hi = xAxis ? ink.y1 : ink.x1;
+  const Num room = (outward > 0 ? lo - GroundStartAfter(axis, kAxisWidth) : GroundEndBefore(axis, kAxisWidth) - hi) -
+                   kMarkWhite - 0.1f;
+  for (Num in = 2; in < room + 2; in += 2) {
+    const Num by = std::min(in, room);
+    out.push_back({at(d - outward * by), w.numberNearer + w.perUnitAway * (by + std::fabs(inward)), false});
+  }
 }
 
 // The origin's "0": in each corner of the origin in the order of
@@ -472,9 +486,12 @@ class Judge {
     if (p.outFrom && MarkBetween(f_, Moved(q_.cells, p.outFrom->x, p.outFrom->y), at)) broken.Add(Rule::kPastMark);
     // Beside another label in one row (most of the lower one's height side
     // by side) and nearer than a space.
+    // (Its ground without the white it keeps before a minus: a space is
+    // counted from its text.)
+    const InkBox own = q_.minus ? GroundAt(f_, at, atInk) : g;
     auto crowds = [&](const InkBox& o) {
       const InkBox c = Grown(o, -kLabelMargin);
-      return Overlap(o, {g.x0 - apart_, g.y0, g.x1 + apart_, g.y1}) &&
+      return Overlap(o, {own.x0 - apart_, own.y0, own.x1 + apart_, own.y1}) &&
              std::min(c.y1, at.y1) - std::max(c.y0, at.y0) >= std::min(c.y1 - c.y0, height_) / 2;
     };
     for (size_t k = 0; k < f_.Plane().grounds.size(); ++k) {
@@ -492,6 +509,16 @@ class Judge {
     }
     for (const InkBox& t : f_.Screen().texts)
       if (Overlap(t, g)) broken.Add(Rule::kOverText);
+    // An axis's number beside another in one row nearer, ink to ink, than
+    // 0.6 of the smaller height reads as one number with it ("-2-1").
+    if (q_.kind == LabelKind::kXNumber || q_.kind == LabelKind::kYNumber)
+      for (const LabelRecord& r : f_.Plane().labels) {
+        if ((r.kind != LabelKind::kXNumber && r.kind != LabelKind::kYNumber) || r.ink.Empty() ||
+            !InOneRow(r.cells, at))
+          continue;
+        const Num gap = std::max(r.ink.x0 - atInk.x1, atInk.x0 - r.ink.x1);
+        if (gap < 0.6f * std::min(r.cells.y1 - r.cells.y0, height_)) broken.Add(Rule::kCrowded);
+      }
     // The "0" in one row with an axis's number nearer than its own width
     // reads as one number with it ("-1 0"); in the y axis's column nearer
     // than its height, as one of its numbers; corner to corner with one
@@ -513,8 +540,8 @@ class Judge {
     if (lost()) return v;
     // A number's ink white of every mark; its minus clear of lines in line
     // with it.
-    if (value_ && NearMark(atInk)) broken.Add(Rule::kNearMark);
-    if (q_.minus && LineIntoMinus(atInk, halo ? InkBox{} : GroundPainted(g))) broken.Add(Rule::kLineIntoMinus);
+    if (value_ && NearMark(p.offset, atInk)) broken.Add(Rule::kNearMark);
+    if (q_.minus && LineIntoMinus(p.offset, atInk, halo ? InkBox{} : GroundPainted(g))) broken.Add(Rule::kLineIntoMinus);
     // On a halo: no mark under it, no line along its text.
     if (halo && MarkIn(f_, q_, Grown(at, kLabelMargin))) broken.Add(Rule::kHaloOverMark);
     if (halo && AlongText(f_, atInk)) broken.Add(Rule::kAlongText);
@@ -618,20 +645,30 @@ class Judge {
       }
     }
   }
-  bool NearMark(const InkBox& ink) const {
-    const InkBox around = Grown(ink, kMarkWhite);
-    return std::any_of(marks_.begin(), marks_.end(), [&](const FigureStroke& m) {
-      return Overlap(m.reach, around) && StrokeBoxDistance(m, ink, kMarkWhite) < kMarkWhite;
-    });
+  // (Its minus and the rest of its text apart, where it knows them.)
+  bool NearMark(ScreenPoint offset, const InkBox& ink) const {
+    auto near = [&](const InkBox& b) {
+      const InkBox around = Grown(b, kMarkWhite);
+      return std::any_of(marks_.begin(), marks_.end(), [&](const FigureStroke& m) {
+        return Overlap(m.reach, around) && StrokeBoxDistance(m, b, kMarkWhite) < kMarkWhite;
+      });
+    };
+    if (q_.minusInk.Empty()) return near(ink);
+    return near(Moved(q_.minusInk, offset.x, offset.y)) ||
+           (!q_.digitsInk.Empty() && near(Moved(q_.digitsInk, offset.x, offset.y)));
   }
   // Whether a line runs in line with the minus (the middle third of the
   // ink's height) to within half the cells' height before it: of what was
   // drawn before, only what shows before the painted ground (none: on a
   // halo, all of it); of what is drawn later, all of it; and the thin grid
   // lines, each a unit wide half a unit before its row.
-  bool LineIntoMinus(const InkBox& ink, const InkBox& painted) const {
+  // (Where it knows its minus's ink, the rows of that ink besides: a minus
+  // may stand off the middle of the digits.)
+  bool LineIntoMinus(ScreenPoint offset, const InkBox& ink, const InkBox& painted) const {
     const Num third = (ink.y1 - ink.y0) / 3;
-    const InkBox zone{ink.x0 - height_ / 2, ink.y0 + third, ink.x0, ink.y1 - third};
+    InkBox zone{ink.x0 - height_ / 2, ink.y0 + third, ink.x0, ink.y1 - third};
+    if (!q_.minusInk.Empty())
+      zone.y0 = std::min(zone.y0, q_.minusInk.y0 + offset.y), zone.y1 = std::max(zone.y1, q_.minusInk.y1 + offset.y);
     InkBox shown = zone;  // the zone where what was drawn before still shows
     if (!painted.Empty() && painted.y0 <= zone.y0 && painted.y1 >= zone.y1)
       shown.x1 = std::min(zone.x1, painted.x0);
@@ -790,7 +827,8 @@ Rules RulesAt(const Figure& f, const LabelQuery& q, ScreenPoint offset, bool hal
     // (Further out on its own side than its first place there: out along
     // its tick line from that place.)
     const Num d = AwayFromAxis(f, q.cells, x), along = x ? offset.y : offset.x;
-    if (!c.across && std::fabs(along - d) > 0.01f) c.outFrom = x ? ScreenPoint{offset.x, d} : ScreenPoint{d, offset.y};
+    const Num outward = own > 2 * axis ? 1 : -1;
+    if (!c.across && (along - d) * outward > 0.01f) c.outFrom = x ? ScreenPoint{offset.x, d} : ScreenPoint{d, offset.y};
   }
   return Judge(f, q, w, {c}).At(c, halo).broken;
 }

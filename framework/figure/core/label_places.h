@@ -44,6 +44,7 @@ struct PlaceWeights {
   Num perPlaceLater = 10;   // a letter or the "0": each place further down its list
   Num numberOtherSide = 5;  // an axis number on the other side of its axis
   Num perUnitOut = 1;       // an axis number: each unit out along its tick line (then on either side)
+  Num numberNearer = 30;    // an axis number nearer its axis than its cells allow: after its other places
 };
 
 // The corners of the origin the "0" may stand in, in the order they are
@@ -87,6 +88,10 @@ struct LabelQuery {
   // Its text starts with a minus, at the left of its ink (kLineIntoMinus):
   // its ground reaches half its height before it.
   bool minus = false;
+  // The ink of its minus alone and of the rest of its text (empty: not
+  // known): the white around marks is measured from each (kNearMark), not
+  // from the box of both, whose corners over and under the minus are blank.
+  InkBox minusInk{}, digitsInk{};
 };
 
 struct LabelPlace {

@@ -11,8 +11,9 @@
 // - kOverLabel: its ground meets another label's ground (for a number of
 //   its own axis's band or the "0": its cells meet that one's cells);
 // - kCrowded: it stands beside another label in one row nearer than a
-//   space, and would read as one text with it (the "0" beside an axis's
-//   number nearer than a character's width);
+//   space, and would read as one text with it (an axis's number within 0.6
+//   of the smaller height, ink to ink, of another in one row, `InOneRow`;
+//   the "0" beside an axis's number nearer than a character's width);
 // - kOverText: its ground meets a text or table cell written beside the
 //   figure;
 // - kOutsideArea: it reaches out of the area its screen's wipe cleared;
@@ -123,6 +124,7 @@ struct LabelRecord {
   InkBox ground;  // its ground there
   Rules broken;  // the rules its place breaks
   Standing standing = Standing::kClear;
+  InkBox ink{};  // its ink there (empty: not known)
 };
 
 }  // namespace lessons

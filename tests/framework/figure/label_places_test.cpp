@@ -157,6 +157,7 @@ TEST(LabelPlaces, EachCostChoosesAmongTheClearPlaces) {
 TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
   const InkBox xOne{572, 304, 588, 330};  // an x number below its tick at 580
   const InkBox yOne{474, 247, 490, 273};  // a y number left of its tick at 260
+  const InkBox yMinus{440, 247, 490, 273}, yMinusInk{442, 249, 482, 271};  // "-1" there
   struct NumberRuleRow {
     const char* what;
     Rules broken;
@@ -165,6 +166,7 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
     ScreenPoint offset;
     std::function<void(Figure&)> scene;
     bool halo = false, minus = false;  // judged on a halo; its text starts with a minus
+    InkBox ink{}, minusInk{}, digitsInk{};  // (empty: its cells, not known)
   } rows[] = {
       {"across its axis beside a point", {Rule::kAcrossNotEmpty}, LabelKind::kXNumber, xOne, {0, -37},
        [](Figure& f) { f.Carry({{580, 255}}, 4, f.NewPart(PartKind::kPoint), true); }},
@@ -214,12 +216,35 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
        [](Figure& f) { Line(f, {425.6f, 280.5f}, {538.4f, 239.5f}, false); }, true},
       {"on a halo, a line through its middle at 40 degrees", {}, LabelKind::kYNumber, yOne, {0, 0},
        [](Figure& f) { Line(f, {436, 298.6f}, {528, 221.4f}, false); }, true},
+      // Its minus and its digits measured apart: the blank over the minus is
+      // no ink; a minus below its digits' middle third is still its minus.
+      {"a dot 2 over the blank above its minus", {}, LabelKind::kYNumber, yMinus, {0, 0},
+       [](Figure& f) { f.Carry({{456, 245}}, 2, kLoosePart, false); }, false, true, yMinusInk, {442, 259, 462, 261},
+       {470, 249, 482, 271}},
+      {"the same dot, its ink measured whole", {Rule::kNearMark}, LabelKind::kYNumber, yMinus, {0, 0},
+       [](Figure& f) { f.Carry({{456, 245}}, 2, kLoosePart, false); }, false, true, yMinusInk},
+      {"a line ending 8 before a minus below its digits' middle third", {Rule::kLineIntoMinus}, LabelKind::kYNumber,
+       yMinus, {0, 0}, [](Figure& f) { Line(f, {400, 267}, {434, 267}, false); }, false, true, yMinusInk,
+       {442, 266, 462, 268}, {470, 249, 482, 271}},
+      // Beside another number of its row, ink to ink, as the tour check counts a space.
+      {"12 from the ink of a number in its row", {Rule::kCrowded}, LabelKind::kXNumber, xOne, {0, 0},
+       [](Figure& f) {
+         f.AddLabel({LabelKind::kXNumber, {540, 304, 566, 330}, {}, {}, Standing::kClear, {545, 306, 562, 328}});
+       },
+       false, false, {574, 306, 586, 328}},
+      {"a label's ground 1 from the white it keeps before its minus", {}, LabelKind::kXNumber, xOne, {0, 0},
+       [](Figure& f) { f.AddGround({530, 304, 560, 330}); }, false, true, {574, 306, 586, 328}},
+      {"16 from it", {}, LabelKind::kXNumber, xOne, {0, 0},
+       [](Figure& f) {
+         f.AddLabel({LabelKind::kXNumber, {536, 304, 562, 330}, {}, {}, Standing::kClear, {541, 306, 558, 328}});
+       },
+       false, false, {574, 306, 586, 328}},
   };
   for (const NumberRuleRow& r : rows) {
     Figure f = PlaneFigure();
     r.scene(f);
     LabelQuery q{r.kind, r.cells};
-    q.minus = r.minus;
+    q.minus = r.minus, q.ink = r.ink, q.minusInk = r.minusInk, q.digitsInk = r.digitsInk;
     EXPECT_EQ(RulesAt(f, q, r.offset, r.halo).Names(), r.broken.Names()) << r.what;
   }
 }
@@ -249,6 +274,7 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
     Stands stands;
     std::function<bool(ScreenPoint)> at;  // where it stands
     Rules broken{};                       // kBreaking: what it breaks there, on a halo
+    InkBox ink{};                         // (empty: its cells)
   } rows[] = {
       {"clear below", LabelKind::kXNumber, xOne, [](Figure&) {}, kClear,
        [](ScreenPoint p) { return p.x == 0 && p.y == 3; }},
@@ -318,11 +344,22 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
       {"at the top row: inside the plane, moved down less than its height", LabelKind::kYNumber,
        {474, 87, 490, 113}, [](Figure& f) { f = PlaneFigure(true); }, kClear,
        [](ScreenPoint p) { return p.y > 0 && p.y <= 26; }},
+      // Its cells 10 wider than its ink towards the axis (a fixed-pitch
+      // digit's blank), a dot just before it and the other side taken: on
+      // its tick nearer the axis, its ink 3 from where its ground ends.
+      {"a dot before it, its cells wider than its ink: nearer its axis", LabelKind::kYNumber, {450, 247, 500, 273},
+       [](Figure& f) {
+         f.Carry({{447, 260}}, 2, kLoosePart, false);
+         f.AddText({503, 200, 700, 320});
+       },
+       kClear, [](ScreenPoint p) { return p.y == 0 && p.x > 2 && p.x < 3; }, {}, {452, 249, 490, 271}},
   };
   for (const NumberRow& r : rows) {
     Figure f = PlaneFigure();
     r.scene(f);
-    const LabelPlace p = PlaceLabel(f, {r.kind, r.cells});
+    LabelQuery q{r.kind, r.cells};
+    q.ink = r.ink;
+    const LabelPlace p = PlaceLabel(f, q);
     EXPECT_EQ(p.onHalo, r.stands != kClear) << r.what << ": " << p.broken.Names();
     EXPECT_EQ(p.broken.Names(), r.broken.Names()) << r.what;
     EXPECT_TRUE(r.at(p.offset)) << r.what << ": (" << p.offset.x << ", " << p.offset.y << ")";
