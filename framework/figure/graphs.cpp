@@ -33,7 +33,8 @@ void Lesson::PlotLabelledPoint() {
   KKAI_s = ZY0_s;
   std::optional<size_t> taken;
   if (figure_.Plane().drawn)
-    taken = figure_.Take(PointSetup{.x = KAKUDAI, .y = SENTAKU, .radius = DOTRADIUS, .xStep = XSTEP, .yStep = GGX});
+    taken = figure_.Take(PointSetup{.x = KAKUDAI, .y = SENTAKU, .radius = DOTRADIUS, .xStep = XSTEP, .yStep = GGX},
+                          CurveHalf());
   const int part = taken ? figure_.Part(*taken) : kLoosePart;
   drawing_.point = part;
   if (!KKAI_s.empty()) {

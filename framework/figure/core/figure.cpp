@@ -77,6 +77,10 @@ PartValue Resolved(const Figure& figure, PartValue v) {
 
 // Whether two resolved values draw the same ink: a curve or a point by what
 // places its dots, not by its colour or label.
+// A dot's ink: its disc and the outline's pen, half of which lies outside
+// it (the pen as wide as a curve's, less the curve's margin).
+Num DotReach(Num radius, Num curveHalf) { return radius + std::max<Num>(curveHalf - 1, 0); }
+
 bool SameInk(const PartValue& a, const PartValue& b) {
   if (a.index() != b.index()) return false;
   if (auto* c = std::get_if<GraphSetup>(&a)) {
@@ -184,8 +188,9 @@ size_t Figure::Take(const PartValue& value, Num curveHalf) {
     if (was && now && was->x == now->x && was->y == now->y && was->xStep == now->xStep &&
         was->yStep == now->yStep) {
       if (now->radius > was->radius) {
+        const Num reach = DotReach(now->radius, curveHalf);
         for (FigureStroke& s : plane_.strokes)
-          if (s.entry == static_cast<int>(i)) s.reach = Grown(s.reach, now->radius - s.half), s.half = now->radius;
+          if (s.entry == static_cast<int>(i)) s.reach = Grown(s.reach, reach - s.half), s.half = reach;
         entries_[i].value = v;
       }
       return i;
@@ -244,7 +249,7 @@ void Figure::CarryValue(size_t entry, Num curveHalf) {
     if (p->radius >= 4) e.part = NewPart(PartKind::kPoint);
     const Num x = plane_.originX + plane_.unit * p->x / *p->xStep,
               y = plane_.originY - plane_.unit * p->y / *p->yStep;
-    Carry({{x, y}}, p->radius, e.part, false, n);
+    Carry({{x, y}}, DotReach(p->radius, curveHalf), e.part, false, n);
   } else {
     const ArrowOnPlane& a = std::get<ArrowOnPlane>(e.value);
     e.part = NewPart(PartKind::kArrow);
