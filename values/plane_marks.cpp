@@ -15,8 +15,9 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   // Its cells centred on the tick, `away` from the axis on their side. It is
   // the lesson's text: where no place within an axis number's reach is clear
   // (the origin's "0" or another value may stand in its way), it may start
-  // further out, up to twice that reach (kMarkedReach). Where none at its size stands
-  // clear on its own ground, it is set smaller until one does.
+  // further out, up to twice that reach (kMarkedReach). It keeps the size of
+  // the plane's numbers wherever a place keeps the rules there (on a halo
+  // too); only where none does is it set smaller until one does.
   InkBox c;
   Num dx = 0, dy = 0;
   LabelQuery q;
@@ -35,9 +36,9 @@ bool Quendral::GuideValue(Num value, bool xAxis, Num at, int colour, bool before
   };
   LabelPlace p = query(CellsOf([&] { PrintMathText(); }));
   std::optional<SmallerText> smaller;
-  if (!p.Whole()) {
+  if (!p.Clear()) {
     const InkBox usual = c;
-    smaller.emplace(*this, [&](const Measured& m) { return (p = query(m.cells)).Whole(); });
+    smaller.emplace(*this, [&](const Measured& m) { return (p = query(m.cells)).Clear(); });
     if (!smaller->Found()) p = query(usual);
   }
   PlaceAxisValue(q, p);

@@ -157,14 +157,15 @@ void RateTableScreen(Quendral& L, const RateTableLesson& p) {
   for (int k = 1; k <= 4; ++k) {
     const size_t run = 2 * static_cast<size_t>(k - 1);  // from x = k - 1 to k
     if (L.F(k + 1) - L.F(k) < 1) {
-      // A rise under one unit leaves its label no room beside it: the next
-      // run and the x axis pass right of it, and under the plane or the axis
-      // it would read as an x value. The label stands over its top, left of
-      // the curve, nearer to it than to the next rise.
+      // A rise under one unit leaves its label little room beside it: the
+      // next run and the x axis pass right of it, and under the plane or the
+      // axis it would read as an x value. The label stands left of its top,
+      // over the curve, set smaller where it does not fit there at its
+      // siblings' size.
       RunRiseBetween(L, arrows, run, "nn");
       L.YMOTO = 3;
       L.DSM1 = L.RP1 - 50;
-      L.DSM2 = L.GX5 - 86;
+      L.DSM2 = L.GX5 - 28;
       L.KKAI_s = L.RISETEXT_s;
       L.FigureLabel(L.RiseArrowPart());
     } else {

@@ -118,10 +118,11 @@ void Lesson::FigureLabel(int ownPart) {
   ScreenPoint d{};  // where a smaller one is moved to stand centred where it was
   LabelQuery q = query(usual, d);
   LabelPlace p = PlaceLabel(figure_, q);
-  // (A part's value keeps its siblings' size: the size of every value the
-  // figure gives its parts.)
+  // (A part's value keeps its siblings' size, the size of every value the
+  // figure gives its parts, wherever a place beside its part keeps the
+  // rules; only where none does is it set smaller, alone.)
   std::optional<SmallerText> smaller;
-  if (!p.Clear() && ownPart == kLoosePart) {
+  if (!p.Clear()) {
     const LabelQuery own = q;
     const LabelPlace there = p;
     smaller.emplace(*this, [&](const Measured& m) {

@@ -1759,6 +1759,16 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
                 span.x0 < a.ink.x1 - 1 || span.x1 > b.ink.x0 + 1 ||
                 (span.y0 + span.y1) / 2 < top - p.w / 2 || (span.y0 + span.y1) / 2 > low + p.w / 2)
               continue;
+            // (A steep line of the figure across the stretch between them
+            // parts them: the stretch reads as a grid line up to that line.)
+            const double y = (span.y0 + span.y1) / 2, from = std::max(span.x0, a.ink.x1),
+                         to = std::min(span.x1, b.ink.x0);
+            if (std::any_of(lines.begin(), lines.end(), [&](const Drawn& o) {
+                  if (o.Level() || o.w < 2 || std::min(o.y1, o.y2) > y || std::max(o.y1, o.y2) < y) return false;
+                  const double x = o.y1 == o.y2 ? o.x1 : o.x1 + (o.x2 - o.x1) * (y - o.y1) / (o.y2 - o.y1);
+                  return x > from && x < to;
+                }))
+              continue;
             between = true;
             if (near.insert({p.seq, "between" + std::to_string(ga)}).second)
               report(key, "minus between \"" + a.s + "\" and \"" + b.s + "\": visible " + where);
@@ -2166,6 +2176,10 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {"DrawLine\t100\t315\t400\t315\tline\t0\t0\t3\n" + label(150, 300, "7", 6) +
            label(210, 300, "8", 6) + "Key\t13\n",
        "test key 0: minus between \"7\" and \"8\": visible line (186, 315)-(204, 315)"},
+      // A steep line of the figure between them parts them.
+      {"DrawLine\t100\t315\t400\t315\tline\t0\t0\t3\nDrawLine\t195\t260\t195\t370\tline\t3\t3\t3\n" +
+           label(150, 300, "7", 6) + label(210, 300, "8", 6) + "Key\t13\n",
+       ""},
       {"DrawLine\t100\t200\t400\t200\tline\t0\t0\t3\n" + label(200, 300, "-5", 6) + "Key\t13\n", ""},
       {label(200, 300, "7", 6) + label(215, 300, "8", 6),
        "test key 0: ground (209, 294)-(251, 336) of \"8\" over \"7\""},

@@ -411,6 +411,7 @@ const char* RuleName(Rule r) {
     case Rule::kAlongText: return "kAlongText";
     case Rule::kNearMark: return "kNearMark";
     case Rule::kLineIntoMinus: return "kLineIntoMinus";
+    case Rule::kAwayFromOwn: return "kAwayFromOwn";
   }
   return "?";
 }
@@ -437,6 +438,7 @@ class Judge {
     // of its height between the inks, which stand about 3 units inside their
     // cells).
     apart_ = std::max(Num(0), 0.6f * height_ - 2 * kLabelMargin - 6);
+    beside_ = std::max(height_ / 3, kBesideOwn);
     ownSide_ = Side(q.cells);
     owned_ = q.own >= 0 && q.own < static_cast<int>(f.Plane().parts.size());
     // What of the figure comes near any of the places, and the parts of the
@@ -580,8 +582,11 @@ class Judge {
     }
     cost += w_.perUnitNarrow * (2 * kLabelMargin - std::max(Num(0), nearest));
     if (owned_ && broken.Count() <= fewest) {
-      // Nearer to its own part than to any other of its kind.
       const int own = q_.own;
+      // A value beside the part it measures.
+      if (q_.kind == LabelKind::kFigure && q_.marked && Distance(atInk, own, beside_ + 1) > beside_)
+        broken.Add(Rule::kAwayFromOwn);
+      // Nearer to its own part than to any other of its kind.
       const Num mine = Distance(at, own, 1e9f);
       for (int c = 0; c < static_cast<int>(f_.Plane().parts.size()); ++c)
         if (c != own && f_.Plane().parts[c] == f_.Plane().parts[own] && Distance(at, c, mine) < mine) {
@@ -691,7 +696,7 @@ class Judge {
   const LabelQuery& q_;
   const PlaceWeights& w_;
   bool number_ = false, value_ = false, owned_ = false;
-  Num height_ = 0, apart_ = 0;
+  Num height_ = 0, apart_ = 0, beside_ = 0;
   std::pair<bool, bool> ownSide_;
   std::vector<const FigureStroke*> nearby_, kin_;
   std::vector<FigureStroke> marks_;

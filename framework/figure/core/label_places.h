@@ -67,6 +67,10 @@ inline constexpr Num kNumberReach = 12;
 inline constexpr Num kMarkedReach = 2 * kNumberReach;
 // The white a number keeps from every mark of its figure (kNearMark).
 inline constexpr Num kMarkWhite = 3;
+// How far at most a value a figure's label gives its own part stands from
+// that part (kAwayFromOwn): a third of its height, and for a small one this
+// much, room for its ground's margins between its ink and the part.
+inline constexpr Num kBesideOwn = 3 * kLabelMargin;
 
 struct LabelQuery {
   LabelKind kind = LabelKind::kFigure;

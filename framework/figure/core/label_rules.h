@@ -49,7 +49,11 @@
 //   the grid) runs in line with the minus to within half the number's
 //   height of it (a ground wipes what was drawn before under it, and a
 //   number's ground reaches that far before its minus): the minus would
-//   read as the line's end.
+//   read as the line's end;
+// - kAwayFromOwn: a value a figure's label gives its own part (a rise's or
+//   run's length) with its ink further than a third of its height (for a
+//   small one, kBesideOwn) from that part: away from what it measures it
+//   reads as the value of whatever it stands nearer to.
 //
 #pragma once
 
@@ -77,8 +81,9 @@ enum class Rule : std::uint8_t {
   kAlongText,
   kNearMark,
   kLineIntoMinus,
+  kAwayFromOwn,
 };
-inline constexpr int kRuleCount = 15;
+inline constexpr int kRuleCount = 16;
 // The rule's name as the header gives it ("kCrossed").
 const char* RuleName(Rule r);
 

@@ -81,6 +81,12 @@ const RuleRow kRuleRows[] = {
        Line(f, {640, 130}, {640, 280}, true, f.NewPart(PartKind::kArrow));
      },
      [](const LabelPlace& p) { return Moves(p) && p.offset.y > 0; }},
+    {Rule::kAwayFromOwn,  // a rise's value 27 from its rise: moved beside it
+     [](Figure& f, LabelQuery& q) {
+       q.own = f.NewPart(PartKind::kArrow), q.marked = true;
+       Line(f, {660, 130}, {660, 200}, true, q.own);
+     },
+     [](const LabelPlace& p) { return Moves(p) && p.offset.x >= 16; }},
 };
 
 TEST(LabelPlaces, EachRuleRulesOutTheOwnPlaceByName) {
@@ -139,6 +145,20 @@ const Row kRows[] = {
        f.AddText({503, 100, 700, 190});
      },
      [](const LabelPlace& p) { return Moves(p) && p.offset.y >= 44 && p.offset.x > -5; }},
+    // A rise's value beside its rise: 10 from it (a small one), 14 from it
+    // (48 high: a third of its height).
+    {"a value 10 from its own part stays",
+     [](Figure& f, LabelQuery& q) {
+       q.own = f.NewPart(PartKind::kArrow), q.marked = true;
+       Line(f, {642, 130}, {642, 200}, true, q.own);
+     },
+     Stays},
+    {"a value 48 high 14 from its own part stays",
+     [](Figure& f, LabelQuery& q) {
+       q.own = f.NewPart(PartKind::kArrow), q.marked = true, q.cells = {600, 150, 630, 198};
+       Line(f, {646, 130}, {646, 220}, true, q.own);
+     },
+     Stays},
 };
 
 TEST(LabelPlaces, EachCostChoosesAmongTheClearPlaces) {
