@@ -179,7 +179,8 @@ void Lesson::DrawCoordinatePlane(bool valueLabels) {
   };
 
   // "x" above the right end of the x axis, in italic; when something of the
-  // figure runs there, beyond the axis's end, level with it, or below the end.
+  // figure runs there, beyond the axis's end, level with it, or below the end;
+  // else further beyond it, a space from a number there.
   rt.SetFontName(0, "Times New Roman");
   rt.SetFontSize(0, 0.8f * NAGASA);
   rt.SetFontItalic(0, -1);
@@ -190,8 +191,9 @@ void Lesson::DrawCoordinatePlane(bool valueLabels) {
     const ScreenPoint d = clearOf(DSM1, DSM2, KKAI_s, 3, 2);
     const InkBox c = Moved(rt.TextCells(DSM1, DSM2, KKAI_s, 3, 2), d.x, d.y);
     const ScreenPoint beyond{GY1 + kAxisClearance - c.x0 + d.x, d.y + R - (c.y0 + c.y1) / 2};
-    PlacedText(DSM1, DSM2, KKAI_s, 3, 2, LabelKind::kLetter,
-               {d, beyond, {d.x, d.y + 2 * R - c.y0 - c.y1}});
+    std::vector<ScreenPoint> places{d, beyond, {d.x, d.y + 2 * R - c.y0 - c.y1}};
+    for (Num out = 4; out <= 16; out += 4) places.push_back({beyond.x + out, beyond.y});  // (a space from a number)
+    PlacedText(DSM1, DSM2, KKAI_s, 3, 2, LabelKind::kLetter, places);
   }
 
   // "y" at the top of the y axis, half a label cell right of it (clear of a
