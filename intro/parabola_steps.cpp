@@ -1,8 +1,10 @@
 // Steps shared by the screens on the graphs of y = ax²: planes, curves and
 // points, table rows revealed cell by cell, segments from the x axis, and the
 // fill-in sentences on the graph's features.
+#include <algorithm>
 #include <vector>
 
+#include "framework/figure/core/label_places.h"
 #include "intro/palisteo.h"
 
 namespace lessons {
@@ -50,7 +52,26 @@ void Palisteo::ParabolaPoints(const std::vector<PointSetup>& points, int keep, i
 }
 
 void Palisteo::CurveNameBeyondEdge(Num x, bool top, int colour, const std::string& name) {
-  LabelAt(x, top ? ZX - 50 : ZY + 2, colour, name);
+  // Out from the edge by as little as keeps the ink of each of its glyphs a
+  // mark's white from the dots of the figure there (a point at the curve's
+  // end on the edge), up to a few units; where none does, at the edge's own
+  // distance.
+  constexpr Num kFurthest = 8;
+  const Num y = top ? ZX - 50 : ZY + 2, out = top ? -1 : 1;
+  DSM1 = x, DSM2 = y, KKAI_s = name;
+  const Measured m = MeasureOf([&] { PrintMathText(); });
+  auto nearDot = [&](Num d) {
+    return std::any_of(m.pieces.begin(), m.pieces.end(), [&](const InkBox& glyph) {
+      const InkBox at = Moved(glyph, 0, out * d);
+      return std::any_of(figure().Plane().strokes.begin(), figure().Plane().strokes.end(),
+                         [&](const FigureStroke& s) {
+                           return s.points.size() == 1 && StrokeBoxDistance(s, at, kMarkWhite) < kMarkWhite;
+                         });
+    });
+  };
+  Num moved = 0;
+  while (moved < kFurthest && nearDot(moved)) ++moved;
+  LabelAt(x, y + out * (nearDot(moved) ? 0 : moved), colour, name);
 }
 
 void Palisteo::SegmentPairs(const std::vector<LineOnPlane>& segments, int firstColour,

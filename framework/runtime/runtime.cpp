@@ -90,6 +90,7 @@ bool Runtime::MeasuredStroke(Num x0, Num y0, Num x1, Num y1) {
   const InkBox box{x0 - half, y0 - half, x1 + half, y1 + half};
   measured_->ink = measured_->ink.Joined(box);
   measured_->cells = measured_->cells.Joined(box);
+  measured_->pieces.push_back(box);
   return true;
 }
 
@@ -163,7 +164,9 @@ void Runtime::DrawText(int window, int unused, Num x, Num y, const std::string& 
   if (measured_) {
     // The cells the typesetters advance by: a*s per double-byte character.
     const Num cellHeight = b * fontSize_, width = a * fontSize_ * ByteLen(text) / 2;
-    measured_->ink = measured_->ink.Joined(TextInk(x, y, text, a, b));
+    const InkBox ink = TextInk(x, y, text, a, b);
+    measured_->ink = measured_->ink.Joined(ink);
+    if (!ink.Empty()) measured_->pieces.push_back(ink);
     if (std::isfinite(x) && std::isfinite(y))
       measured_->cells = measured_->cells.Joined({x, y, x + width, y + cellHeight});
     return;

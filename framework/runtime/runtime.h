@@ -29,9 +29,12 @@ struct PolyPoint {
 // What a measured drawing would put down: the box around its ink, and the
 // box around its texts' cells (each character a*s or a*s/2 wide, b*s high,
 // as the typesetters advance) and its lines. Both hold every line and
-// polyline, widened by half the pen.
+// polyline, widened by half the pen. The ink of each text and line apart,
+// in the order put down: what stands near a glyph is measured from its own
+// ink, not from the blank corners of the box around them all.
 struct Measured {
   InkBox ink, cells;
+  std::vector<InkBox> pieces;
 };
 
 // Key codes that ReadKey gives besides printable characters.

@@ -169,6 +169,13 @@ TEST(Measuring, DrawsLogsAndPollsNothingAndAnswersTextsAndStrokes) {
   EXPECT_EQ(Corners(m.cells), (std::vector<Num>{48, 200, 164, 302}));
   const InkBox text = rt.TextInk(100, 200, "x=あ", 2, 3);
   EXPECT_EQ(Corners(m.ink), (std::vector<Num>{48, text.y0, text.x1, 302}));
+  // Each text's ink and each stroke apart, in the order put down; together
+  // the ink's box.
+  ASSERT_GE(m.pieces.size(), 3u);
+  EXPECT_EQ(Corners(m.pieces[0]), Corners(text));
+  InkBox all;
+  for (const InkBox& piece : m.pieces) all = all.Joined(piece);
+  EXPECT_EQ(Corners(all), Corners(m.ink));
 }
 
 TEST(Measuring, AnErrorInsideEndsOnlyItsOwnMeasurement) {
