@@ -193,14 +193,19 @@ Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
       return LabelQuery{kind, a.cells, kLoosePart, {}, band, a.ink, false, a.minus, a.minusInk, a.digitsInk};
     };
     LabelPlace p = PlaceLabel(f, query(l));
-    if (!p.Clear())
-      SmallerUntil(n.size, [&](Num s) {
-        AxisLabel smaller = make(s);
-        const LabelPlace there = PlaceLabel(f, query(smaller));
-        if (!there.Clear()) return false;
-        l = std::move(smaller), p = there;
-        return true;
-      });
+    // Where no size has a lawful place, the smallest breaks the fewest rules
+    // there: fewest white lost to a mark, a minus nowhere under a dot.
+    if (!p.Clear() && !SmallerUntil(n.size, [&](Num s) {
+          AxisLabel smaller = make(s);
+          const LabelPlace there = PlaceLabel(f, query(smaller));
+          if (!there.Clear()) return false;
+          l = std::move(smaller), p = there;
+          return true;
+        }) && n.size > kSmallestNumber) {
+      AxisLabel smallest = make(kSmallestNumber);
+      const LabelPlace there = PlaceLabel(f, query(smallest));
+      if (there.broken.Count() <= p.broken.Count()) l = std::move(smallest), p = there;
+    }
     PlaceAndRecord(f, query(l), p);
     return std::pair(std::move(l), p);
   };
