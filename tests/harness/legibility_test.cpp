@@ -1994,7 +1994,7 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
 // Numbers whose planes leave them no lawful place at 22 units or more: a
 // point of the figure stands on their row a grid step or two from the axis
 // where the number must stand (the mirrored graph's (-1, -1), 問4's pairs
-// of y = -2x², a quiz candidate at (±1, ±5)), or the plane's bottom edge
+// of y = -2x²) and a line or another point runs past it there, or the plane's bottom edge
 // runs along their row over the x axis's numbers (問3's "-1"). Each stands
 // at 22 on its tick and is still a fault: listed so that a new one, or one
 // of these mended, shows.
@@ -2006,10 +2006,7 @@ const std::map<std::string, std::vector<std::string>> kStillBreaking{
       "key 432: y number at (524, 414) breaks kHaloOverMark, kAlongText, kNearMark, kLineIntoMinus",
       "key 432: y number at (524, 364) breaks kHaloOverMark, kAlongText, kNearMark, kLineIntoMinus"}},
     {"quendral", {}},
-    {"orvenna", {}},
-    {"13:42:05",
-     {"key 43: y number at (653, 573) breaks kHaloOverMark, kAlongText, kNearMark, kLineIntoMinus",
-      "key 58: y number at (653, 573) breaks kHaloOverMark, kAlongText, kNearMark, kLineIntoMinus"}}};
+    {"orvenna", {}}};
 // What the figure check sees of them.
 const std::map<std::string, std::vector<std::string>> kStillFaulty{
     {"palisteo",
@@ -2025,16 +2022,7 @@ const std::map<std::string, std::vector<std::string>> kStillFaulty{
       "palisteo key 432: halo over a dot at (525, 425): \"-2\" at (525.762, 415.751)",
       "palisteo key 432: halo over a dot at (540, 375): \"-1\" at (525.762, 365.977)"}},
     {"quendral", {}},
-    {"orvenna", {}},
-    {"13:42:05",
-     {"palisteo key 43: number near a dot: \"-5\" (655, 575), 0 from the ink of the dot at (660, 584), its ink 14 round it",
-      "palisteo key 43: line along \"5\" (677, 575) through the middle third of its height: visible line (440, 584)-(968, 584)",
-      "palisteo key 43: line along \"-5\" (655, 575) through the middle third of its height: visible line (440, 584)-(968, 584)",
-      "palisteo key 58: number near a dot: \"-5\" (655, 575), 0 from the ink of the dot at (660, 584), its ink 14 round it",
-      "palisteo key 58: line along \"5\" (677, 575) through the middle third of its height: visible line (440, 584)-(968, 584)",
-      "palisteo key 58: line along \"-5\" (655, 575) through the middle third of its height: visible line (440, 584)-(968, 584)",
-      "palisteo key 43: numbers under the plane's size: 3 of its 5 under 30",
-      "palisteo key 58: numbers under the plane's size: 3 of its 5 under 30"}}};
+    {"orvenna", {}}};
 std::vector<std::string> StillOpen(const std::map<std::string, std::vector<std::string>>& table, const std::string& key) {
   const auto it = table.find(key);
   return it == table.end() ? std::vector<std::string>{} : it->second;

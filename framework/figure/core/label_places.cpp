@@ -285,18 +285,48 @@ bool AlongText(const Figure& f, const InkBox& ink) {
 bool MarkBetween(const Figure& f, const InkBox& from, const InkBox& to) {
   const InkBox swept = from.Joined(to);
   // (A dot on the number's own axis is its tick's own point: it goes out
-  // from it, not past it.)
+  // from it, not past it. A point on its tick line stands at its value: the
+  // number goes past it, and what runs through the point, and still reads
+  // as that row's or column's.)
   const bool level = std::fabs(from.y0 - to.y0) < 0.01f;
   const Num axis = level ? f.Plane().originX : f.Plane().originY;
+  const Num tick = level ? (from.y0 + from.y1) / 2 : (from.x0 + from.x1) / 2;
+  const Num half = level ? (from.y1 - from.y0) / 2 : (from.x1 - from.x0) / 2;
   auto onAxis = [&](const FigureStroke& s) {
     return s.points.size() == 1 && std::fabs((level ? s.points[0].x : s.points[0].y) - axis) <= kAxisWidth / 2;
   };
+  auto onTick = [&](const FigureStroke& s) {
+    return s.points.size() == 1 && s.part != kLoosePart && s.half >= 4 &&
+           std::fabs((level ? s.points[0].y : s.points[0].x) - tick) <= 1;
+  };
+  // The swept box less a slab across it at each point on its tick line, as
+  // wide as the point's ink and the number's half height either side.
+  std::vector<std::pair<Num, Num>> slabs;
   for (const FigureStroke& s : f.Plane().strokes)
-    if (s.part != kAxesPart && s.part != kEdgesPart && s.part != kGridPart && Overlap(s.reach, swept) &&
-        !onAxis(s) && StrokeBoxDistance(s, swept, 0) < 0)
-      return true;
-  for (const LabelRecord& r : f.Plane().labels)
-    if (r.kind == LabelKind::kLetter && Overlap(r.cells, swept)) return true;
+    if (onTick(s) && !onAxis(s) && Overlap(s.reach, swept)) {
+      const Num at = level ? s.points[0].x : s.points[0].y, out = s.half + half;
+      slabs.push_back({at - out, at + out});
+    }
+  std::sort(slabs.begin(), slabs.end());
+  std::vector<InkBox> pieces;
+  Num lo = level ? swept.x0 : swept.y0;
+  const Num hi = level ? swept.x1 : swept.y1;
+  auto piece = [&](Num a, Num b) {
+    if (b <= a) return;
+    InkBox p = swept;
+    (level ? p.x0 : p.y0) = a, (level ? p.x1 : p.y1) = b;
+    pieces.push_back(p);
+  };
+  for (const auto& [a, b] : slabs) piece(lo, a), lo = std::max(lo, b);
+  piece(lo, hi);
+  for (const InkBox& p : pieces) {
+    for (const FigureStroke& s : f.Plane().strokes)
+      if (s.part != kAxesPart && s.part != kEdgesPart && s.part != kGridPart && Overlap(s.reach, p) &&
+          !onAxis(s) && StrokeBoxDistance(s, p, 0) < 0)
+        return true;
+    for (const LabelRecord& r : f.Plane().labels)
+      if (r.kind == LabelKind::kLetter && Overlap(r.cells, p)) return true;
+  }
   return false;
 }
 

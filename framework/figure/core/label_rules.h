@@ -26,7 +26,8 @@
 //   it, and nothing else, does not count;
 // - kPastMark: an axis number out along its tick line past a dot, a point,
 //   a letter, a curve or a line (it would read as theirs): only into empty
-//   grid;
+//   grid, or past a point on its tick line (at its value) and what runs
+//   through that point;
 // - kNearEdge: an axis number or the "0" with its ink within 2 units of an
 //   edge line of the plane (a minus lost on the line, a 1 read as a 7);
 // - kNearerOther: a figure's label (of a curve, an arrow or a point)

@@ -194,6 +194,14 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
        [](Figure& f) { Line(f, {596, 300}, {600, 260}, false, f.NewPart(PartKind::kCurve)); }},
       {"out along its tick line past a dot", {Rule::kPastMark}, LabelKind::kXNumber, xOne, {0, 40},
        [](Figure& f) { f.Carry({{580, 337}}, 2, kLoosePart, true); }},
+      {"out along its tick line past a point off it", {Rule::kPastMark}, LabelKind::kYNumber, {474, 247, 490, 273},
+       {-40, 0}, [](Figure& f) { f.Carry({{460, 245}}, 5, f.NewPart(PartKind::kPoint), false); }},
+      {"out along its tick line past a point at its value and a curve through the point", {}, LabelKind::kYNumber,
+       {474, 247, 490, 273}, {-40, 0},
+       [](Figure& f) {
+         f.Carry({{460, 260}}, 5, f.NewPart(PartKind::kPoint), false);
+         Line(f, {455, 280}, {465, 240}, false, f.NewPart(PartKind::kCurve));
+       }},
       {"out along its tick line past a letter", {Rule::kPastMark}, LabelKind::kYNumber, {474, 247, 490, 273}, {-40, 0},
        [](Figure& f) { f.AddLabel({LabelKind::kLetter, {445, 250, 460, 270}, {}, {}, Standing::kClear}); }},
       {"its ink within 2 of the plane's edge line", {Rule::kNearEdge}, LabelKind::kYNumber, {474, 87, 490, 113},
@@ -354,13 +362,13 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
          Line(f, {578, 300}, {600, 260}, false, curve);
        },
        kBreaking, [](ScreenPoint) { return true; }, {Rule::kAcrossNotEmpty}},
-      {"a y number beside dots on both sides: out along its tick line, past no dot", LabelKind::kYNumber,
-       {474, 247, 490, 273},
+      {"a y number beside points at its value on both sides: out along its tick line past the one on its side",
+       LabelKind::kYNumber, {474, 247, 490, 273},
        [](Figure& f) {
          for (ScreenPoint dot : {ScreenPoint{482, 260}, ScreenPoint{518, 260}})
            f.Carry({dot}, 5, f.NewPart(PartKind::kPoint), false);
        },
-       kBreaking, [](ScreenPoint) { return true; }, {Rule::kHaloOverMark, Rule::kNearMark}},
+       kClear, [](ScreenPoint p) { return p.y == 0 && p.x <= -16; }},
       {"at the top row: inside the plane, moved down less than its height", LabelKind::kYNumber,
        {474, 87, 490, 113}, [](Figure& f) { f = PlaneFigure(true); }, kClear,
        [](ScreenPoint p) { return p.y > 0 && p.y <= 26; }},
