@@ -89,11 +89,16 @@ void Lesson::PlaceFigureLabel(int ownPart) {
   DSM1 += d.x, DSM2 += d.y;
 }
 
+namespace {
+// A text of digits, a point and a minus only: a value.
+bool ValueText(const std::string& text) { return text.find_first_not_of("0123456789.-") == std::string::npos; }
+}  // namespace
+
 Lesson::SmallerText::SmallerText(Lesson& lesson, const std::function<bool(const Measured&)>& clear)
     : lesson_(lesson) {
   lesson_.textScale = 1;
   const std::string& text = lesson_.KKAI_s;
-  if (text.empty() || text.find_first_not_of("0123456789.-") != std::string::npos) return;
+  if (text.empty() || !ValueText(text)) return;
   const InkBox usual = lesson_.CellsOf([&] { lesson_.PrintMathText(); });
   const Num size = usual.y1 - usual.y0;
   found_ = SmallerUntil(size, [&](Num s) {
@@ -110,7 +115,7 @@ void Lesson::FigureLabel(int ownPart) {
   }
   const Measured usual = MeasureOf([&] { PrintMathText(); });
   // (A value it marks, a rise's or run's length: a number.)
-  const bool value = KKAI_s.find_first_not_of("0123456789.-") == std::string::npos;
+  const bool value = ValueText(KKAI_s);
   auto query = [&](const Measured& m, ScreenPoint d) {
     return LabelQuery{LabelKind::kFigure, Moved(m.cells, d.x, d.y), ownPart, {}, {}, Moved(m.ink, d.x, d.y),
                       value, value && KKAI_s[0] == '-'};
@@ -193,8 +198,9 @@ Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
       return LabelQuery{kind, a.cells, kLoosePart, {}, band, a.ink, false, a.minus, a.minusInk, a.digitsInk};
     };
     LabelPlace p = PlaceLabel(f, query(l));
-    // Where no size has a lawful place, the smallest breaks the fewest rules
-    // there: fewest white lost to a mark, a minus nowhere under a dot.
+    // Where no size has a lawful place, it stands at the smallest, unless
+    // that breaks more rules than its plane's size (what it covers of a
+    // mark is then the least its size can make it; it still breaks them).
     if (!p.Clear() && !SmallerUntil(n.size, [&](Num s) {
           AxisLabel smaller = make(s);
           const LabelPlace there = PlaceLabel(f, query(smaller));
