@@ -280,8 +280,9 @@ class Lesson {
     InkBox minusInk{}, digitsInk{};  // the ink of its minus and of the rest (a minus: LabelQuery)
   };
   // A number of an axis at (x, y) in the font in force (drawn in it), for
-  // PlaceAxisLabels and the plane's numbers.
-  AxisLabel AxisText(Num x, Num y, const std::string& text, int a, int b);
+  // PlaceAxisLabels and the plane's numbers; `closed`: its minus closed up
+  // to its digits (DecimalRuns::MinusClosedUp).
+  AxisLabel AxisText(Num x, Num y, const std::string& text, int a, int b, bool closed = false);
   // Draws the numbers of one axis, each on its tick, on grounds joined into
   // bands (the x axis's with the "0"'s); a number that has no clear place
   // there stands on a halo where one keeps the rules.
@@ -395,9 +396,10 @@ class Lesson {
   // through it). (`placed`: its place, found already.)
   LabelPlace PlaceAndRecord(Figure& f, const LabelQuery& q, const std::optional<LabelPlace>& placed = {});
   // A plane's numbers, each made by its maker at a size given (on its tick
-  // as the axis puts it): of its axes, and its "0" where they are the ones
-  // it is placed with; all at `size`, the size the plane gives them.
-  using NumberMaker = std::function<AxisLabel(Num size)>;
+  // as the axis puts it), its minus closed up to its digits when asked: of
+  // its axes, and its "0" where they are the ones it is placed with; all at
+  // `size`, the size the plane gives them.
+  using NumberMaker = std::function<AxisLabel(Num size, bool closed)>;
   struct PlaneNumbers {
     Num size = 0;
     std::vector<NumberMaker> x, y;
@@ -412,7 +414,8 @@ class Lesson {
   // Places the numbers on `f`, recording each and keeping its ground: the x
   // axis's, the y axis's, then the "0", which keeps clear of them all. Each
   // at the plane's size; one with no lawful place there alone set smaller
-  // (SmallerUntil) where that gives it one.
+  // (SmallerUntil) where that gives it one, else, with a minus, alone with
+  // its minus closed up, at its plane's size or smaller.
   NumbersPlaced PlaceNumbers(Figure& f, const PlaneNumbers& n);
   // The plane's numbers placed and drawn.
   void DrawPlaneNumbers(const PlaneNumbers& n);

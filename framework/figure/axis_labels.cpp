@@ -18,13 +18,14 @@ void Lesson::DrawDecimalAxisLabels() {
   YMOTO = 0;
 
   // A label set as one number (decimals.h) at `size`, in cells `wide`
-  // sixteenths of the usual width and as high as usual: its cells, and how
-  // to draw it moved by (dx, dy).
-  auto label = [&](Num x, Num y, const std::string& text, Num point, int wide, Num size) {
+  // sixteenths of the usual width and as high as usual, its minus closed up
+  // to its digits when asked: its cells, and how to draw it moved by (dx, dy).
+  auto label = [&](Num x, Num y, const std::string& text, Num point, int wide, Num size, bool closed = false) {
     const auto [a, b, set] = CellsOfWidth(wide, size);
     const Num bold = rt.FontBold() ? -1 : 0;
     rt.SetFontSize(0, set);
-    const DecimalRuns number = SetDecimal(rt, text, CInt(point), a, b);
+    DecimalRuns number = SetDecimal(rt, text, CInt(point), a, b);
+    if (closed) number = number.MinusClosedUp(rt, a, b);
     AxisLabel d{number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b),
                 [=, this, colour = CInt(YMOTO)](Num dx, Num dy) {
                   rt.SetFontSize(0, set);
@@ -65,13 +66,13 @@ void Lesson::DrawDecimalAxisLabels() {
   const Num lastPoint = H;  // (left as the last y index's)
   // x axis: centred under the grid line, the top 4 units below the axis.
   // y axis: ending at the axis, centred on the grid line.
-  auto xAt = [&](const Label& l, int wide, Num size) {
-    const InkBox cells = label(0, 0, l.text, l.point, wide, size).cells;
+  auto xAt = [&](const Label& l, int wide, Num size, bool closed = false) {
+    const InkBox cells = label(0, 0, l.text, l.point, wide, size, closed).cells;
     return X8 + NO * l.k - (cells.x0 + cells.x1) / 2;
   };
-  auto yLabel = [&](const Label& l, int wide, Num size) {
-    return label(X8 - label(0, 0, l.text, l.point, wide, size).cells.x1, R - NO * l.k - size / 2, l.text, l.point,
-                 wide, size);
+  auto yLabel = [&](const Label& l, int wide, Num size, bool closed) {
+    return label(X8 - label(0, 0, l.text, l.point, wide, size, closed).cells.x1, R - NO * l.k - size / 2, l.text,
+                 l.point, wide, size, closed);
   };
   // The "0" with them where the plane placed none.
   const bool zero = std::none_of(figure_.Plane().labels.begin(), figure_.Plane().labels.end(),
@@ -108,10 +109,12 @@ void Lesson::DrawDecimalAxisLabels() {
   n.size = NAGASA;
   const int wide = xWide(NAGASA);
   for (const Label& l : xs)
-    n.x.push_back([=, this](Num size) { return label(xAt(l, wide, size), R + 4, l.text, l.point, wide, size); });
-  for (const Label& l : ys) n.y.push_back([=, this](Num size) { return yLabel(l, 16, size); });
+    n.x.push_back([=, this](Num size, bool closed) {
+      return label(xAt(l, wide, size, closed), R + 4, l.text, l.point, wide, size, closed);
+    });
+  for (const Label& l : ys) n.y.push_back([=, this](Num size, bool closed) { return yLabel(l, 16, size, closed); });
   if (zero)
-    n.zero = [=, this](Num size) {
+    n.zero = [=, this](Num size, bool) {
       rt.SetFontBold(0, -1);
       AxisLabel z = label(X8 - size * wide / 16, R, "0", 0, wide, size);
       rt.SetFontBold(0, 0);

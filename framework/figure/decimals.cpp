@@ -45,6 +45,20 @@ std::pair<InkBox, InkBox> DecimalRuns::MinusAndRestInk(Runtime& rt, Num x, Num y
   return {rt.TextInk(x + dx, y, sign, a, b), rest};
 }
 
+DecimalRuns DecimalRuns::MinusClosedUp(Runtime& rt, int a, int b) const {
+  const auto [minus, rest] = MinusAndRestInk(rt, 0, 0, a, b);
+  const Num blank = kClosedMinusBlank * rt.FontSize();
+  if (minus.Empty() || rest.Empty() || rest.x0 - minus.x1 <= blank) return *this;
+  const Num by = rest.x0 - minus.x1 - blank;
+  const auto& [dx, first] = runs.front();
+  const std::string sign = first.substr(0, first.starts_with('-') ? 1 : 3);
+  DecimalRuns closed{{{dx, sign}}};
+  if (first.size() > sign.size())
+    closed.runs.push_back({rt.TextCells(dx, 0, sign, a, b).x1 - by, first.substr(sign.size())});
+  for (size_t i = 1; i < runs.size(); ++i) closed.runs.push_back({runs[i].first - by, runs[i].second});
+  return closed;
+}
+
 void DecimalRuns::Draw(Runtime& rt, Num x, Num y, int a, int b, int colour) const {
   for (const auto& [dx, text] : runs) rt.DrawText(0, 0, x + dx, y, text, a, b, colour);
 }

@@ -25,6 +25,12 @@ struct DecimalRuns {
   // alone and of the rest (both empty without one).
   bool Minus() const;
   std::pair<InkBox, InkBox> MinusAndRestInk(Runtime& rt, Num x, Num y, int a, int b) const;
+  // The same number with its minus closed up to its digits: the blank
+  // between their inks (the fixed-pitch cells leave 4 to 6 units of it at
+  // 22) narrowed to a tenth of the size. Unchanged without a minus
+  // or where that blank is no wider.
+  static constexpr Num kClosedMinusBlank = 0.1f;
+  DecimalRuns MinusClosedUp(Runtime& rt, int a, int b) const;
 };
 // How an axis number is set in cells `wide` sixteenths of the usual width
 // and as high as usual at `size`: at the usual width the pair (2, 1) at that

@@ -169,8 +169,9 @@ void Lesson::BeginFigure() {
   figure_.Declare(std::exchange(planeDeclares_, {}), CurveHalf());
 }
 
-Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a, int b) {
-  const DecimalRuns number = SetDecimal(rt, text, a, b);
+Lesson::AxisLabel Lesson::AxisText(Num x, Num y, const std::string& text, int a, int b, bool closed) {
+  DecimalRuns number = SetDecimal(rt, text, a, b);
+  if (closed) number = number.MinusClosedUp(rt, a, b);
   AxisLabel l{number.Cells(rt, x, y, a, b), number.Ink(rt, x, y, a, b),
               [this, x, y, number, a, b, colour = CInt(YMOTO), size = rt.FontSize(), bold = rt.FontBold()](Num dx, Num dy) {
                 const FontKept kept(rt);
@@ -191,24 +192,32 @@ std::optional<Num> Lesson::SmallerUntil(Num size, const std::function<bool(Num)>
 Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
   NumbersPlaced out;
   std::vector<size_t> all;  // the grounds of all of them: the "0"'s band
-  // At the plane's size, or alone smaller where that has no lawful place.
+  // At the plane's size, or alone smaller where that has no lawful place;
+  // where no size has one, a number with a minus is tried again at each
+  // size with its minus closed up to its digits (its glyphs as they are),
+  // on its tick only: closed up, it stands where it is read at once.
   auto set = [&](const NumberMaker& make, LabelKind kind, const std::vector<size_t>& band) {
-    AxisLabel l = make(n.size);
+    AxisLabel l = make(n.size, false);
     auto query = [&](const AxisLabel& a) {
       return LabelQuery{kind, a.cells, kLoosePart, {}, band, a.ink, false, a.minus, a.minusInk, a.digitsInk};
     };
     LabelPlace p = PlaceLabel(f, query(l));
-    // Where no size has a lawful place, it stands at the smallest, unless
+    auto lawful = [&](Num s, bool closed) {
+      AxisLabel other = make(s, closed);
+      LabelQuery asked = query(other);
+      asked.onTickOnly = closed;
+      const LabelPlace there = PlaceLabel(f, asked);
+      if (!there.Clear()) return false;
+      l = std::move(other), p = there;
+      return true;
+    };
+    // Where none has a lawful place, it stands at the smallest, unless
     // that breaks more rules than its plane's size (what it covers of a
     // mark is then the least its size can make it; it still breaks them).
-    if (!p.Clear() && !SmallerUntil(n.size, [&](Num s) {
-          AxisLabel smaller = make(s);
-          const LabelPlace there = PlaceLabel(f, query(smaller));
-          if (!there.Clear()) return false;
-          l = std::move(smaller), p = there;
-          return true;
-        }) && n.size > kSmallestNumber) {
-      AxisLabel smallest = make(kSmallestNumber);
+    if (!p.Clear() && !SmallerUntil(n.size, [&](Num s) { return lawful(s, false); }) &&
+        !(l.minus && (lawful(n.size, true) || SmallerUntil(n.size, [&](Num s) { return lawful(s, true); }))) &&
+        n.size > kSmallestNumber) {
+      AxisLabel smallest = make(kSmallestNumber, false);
       const LabelPlace there = PlaceLabel(f, query(smallest));
       if (there.broken.Count() <= p.broken.Count()) l = std::move(smallest), p = there;
     }
@@ -251,9 +260,9 @@ void Lesson::DrawPlaneNumbers(const PlaneNumbers& n) {
 }
 
 void Lesson::PlaceAxisLabels(std::vector<AxisLabel>& labels, bool xAxis) {
-  // (Set as the lesson gives them: never smaller.)
+  // (Set as the lesson gives them: never smaller, never closed up.)
   PlaneNumbers n;
-  for (const AxisLabel& l : labels) (xAxis ? n.x : n.y).push_back([l](Num) { return l; });
+  for (const AxisLabel& l : labels) (xAxis ? n.x : n.y).push_back([l](Num, bool) { return l; });
   n.size = kSmallestNumber;
   const NumbersPlaced p = PlaceNumbers(figure_, n);
   DrawAxisNumbers(xAxis ? p.x : p.y, xAxis ? p.xAt : p.yAt, xAxis);

@@ -145,25 +145,25 @@ void Lesson::DrawCoordinatePlane(bool valueLabels) {
   // the plane's size (one with no lawful place there alone smaller).
   PlaneNumbers n;
   n.size = NAGASA;
-  // (Each made at a size in the weight given; the font left at the plane's.)
-  auto number = [this, callerBold](int bold, const std::function<AxisLabel(Num)>& at) {
-    return [=, this](Num size) {
+  // (Each made at a size in the weight given, its top-left corner where
+  // `at` puts it for its cells' width; the font left at the plane's.)
+  using Corner = std::function<ScreenPoint(Num width, Num size)>;
+  auto number = [this, callerBold](int bold, const std::string& text, const Corner& at) {
+    return [=, this](Num size, bool closed) {
       rt.SetFontSize(0, size), rt.SetFontBold(0, bold);
-      AxisLabel l = at(size);
+      const ScreenPoint p = at(AxisText(0, 0, text, 2, 1, closed).cells.x1, size);
+      AxisLabel l = AxisText(p.x, p.y, text, 2, 1, closed);
       rt.SetFontSize(0, NAGASA), rt.SetFontBold(0, callerBold);
       return l;
     };
   };
-  auto length = [](const std::string& text) { return static_cast<Num>(Len(text)); };
-  for (const auto& [x, text] : xIndices)
-    n.x.push_back(number(callerBold, [=, this](Num size) {
-      return AxisText(x - length(text) * size / 2, R, text, 2, 1);
+  for (const auto& [x, text] : xIndices)  // centred under its tick
+    n.x.push_back(number(callerBold, text, [=, this](Num width, Num) { return ScreenPoint{x - width / 2, R}; }));
+  for (const auto& [y, text] : yIndices)  // ending at the y axis, centred on its tick
+    n.y.push_back(number(callerBold, text, [=, this](Num width, Num size) {
+      return ScreenPoint{X8 - width, y - size / 2};
     }));
-  for (const auto& [y, text] : yIndices)
-    n.y.push_back(number(callerBold, [=, this](Num size) {
-      return AxisText(X8 - length(text) * size, y - size / 2, text, 2, 1);
-    }));
-  if (!valueLabels) n.zero = number(-1, [this](Num size) { return AxisText(X8 - size, R, "0", 2, 1); });
+  if (!valueLabels) n.zero = number(-1, "0", [this](Num width, Num) { return ScreenPoint{X8 - width, R}; });
   DrawPlaneNumbers(n);
   rt.SetFontBold(0, -1);
 

@@ -1991,18 +1991,15 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
   return faults;
 }
 
-// Numbers whose planes leave them no lawful place at 22 units or more: a
-// point of the figure stands on their row a grid step or two from the axis
-// where the number must stand (the mirrored graph's (-1, -1), 問4's pairs
-// of y = -2x²) and a line or another point runs past it there, or the plane's bottom edge
-// runs along their row over the x axis's numbers (問3's "-1"). Each stands
-// at 22 on its tick and is still a fault: listed so that a new one, or one
-// of these mended, shows.
+// Numbers whose planes leave them no lawful place at 22 units or more, even
+// with their minus closed up: 問4's pairs of y = -2x² stand on their rows
+// 35 and 50 units from the axis, where the number must stand, with the
+// curve y = -x²/2 past them; the plane's bottom edge runs along 問3's "-1"'s
+// row over the x axis's numbers. Each stands at 22 on its tick and is still
+// a fault: listed so that a new one, or one of these mended, shows.
 const std::map<std::string, std::vector<std::string>> kStillBreaking{
     {"palisteo",
      {"key 366: y number at (545, 615) breaks kOverLabel, kHaloOverMark",
-      "key 386: y number at (804, 364) breaks kHaloOverMark, kAlongText, kNearMark, kLineIntoMinus",
-      "key 413: y number at (804, 364) breaks kHaloOverMark, kAlongText, kNearMark, kLineIntoMinus",
       "key 432: y number at (524, 414) breaks kHaloOverMark, kAlongText, kNearMark, kLineIntoMinus",
       "key 432: y number at (524, 364) breaks kHaloOverMark, kAlongText, kNearMark, kLineIntoMinus"}},
     {"quendral", {}},
@@ -2010,15 +2007,9 @@ const std::map<std::string, std::vector<std::string>> kStillBreaking{
 // What the figure check sees of them.
 const std::map<std::string, std::vector<std::string>> kStillFaulty{
     {"palisteo",
-     {"palisteo key 386: line along \"-1\" (806, 366) through the middle third of its height: visible line (680, 375)-(858, 375)",
-      "palisteo key 413: line along \"-1\" (806, 366) through the middle third of its height: visible line (680, 375)-(1030, 375)",
-      "palisteo key 432: line along \"-2\" (526, 416) through the middle third of its height: visible line (400, 425)-(750, 425)",
+     {"palisteo key 432: line along \"-2\" (526, 416) through the middle third of its height: visible line (400, 425)-(750, 425)",
       "palisteo key 432: line along \"-1\" (526, 366) through the middle third of its height: visible line (400, 375)-(750, 375)",
       "palisteo key 366: halo over the plane's edge: \"-1\" (545, 615)",
-      "palisteo key 386: halo over a dot at (805, 375): \"-1\" at (805.762, 365.977)",
-      "palisteo key 413: halo over a dot at (800, 386): \"-1\" at (805.762, 365.977)",
-      "palisteo key 413: halo over a dot at (810, 366): \"-1\" at (805.762, 365.977)",
-      "palisteo key 413: halo over a dot at (815, 357): \"-1\" at (805.762, 365.977)",
       "palisteo key 432: halo over a dot at (525, 425): \"-2\" at (525.762, 415.751)",
       "palisteo key 432: halo over a dot at (540, 375): \"-1\" at (525.762, 365.977)"}},
     {"quendral", {}},

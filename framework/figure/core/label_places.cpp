@@ -765,6 +765,8 @@ struct Stage {
 int StageCount(const LabelQuery& q) {
   return q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber ? 5 : 1;
 }
+// (One on its tick only: on its ground there, or on a halo there.)
+bool Asked(const LabelQuery& q, int stage) { return !q.onTickOnly || stage != 1; }
 Stage StageOf(const Figure& f, const LabelQuery& q, const PlaceWeights& w, int k, const Stage& first) {
   Stage stage;
   std::vector<Candidate>& places = stage.places;
@@ -839,6 +841,7 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
   std::optional<LabelPlace> fewest;
   Stage first;
   for (int k = 0; k < StageCount(q); ++k) {
+    if (!Asked(q, k)) continue;
     const Stage stage = StageOf(f, q, w, k, first);
     const LabelPlace p = Best(f, q, w, stage);
     if (p.Clear()) return p;

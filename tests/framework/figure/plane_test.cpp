@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "framework/figure/decimals.h"
 #include "tests/support/log_reader.h"
 
 namespace lessons::testing {
@@ -296,6 +297,28 @@ TEST(DecimalAxisLabels, ANumberWithNoLawfulPlaceAloneIsSetSmaller) {
     } else {
       EXPECT_EQ(size, 30) << text;
     }
+  }
+}
+
+// Closed up, a number's minus stands a tenth of its size before its digits,
+// whichever minus it has and wherever its point falls; the digits keep
+// their glyphs, and a number without a minus, or set closer already, is
+// unchanged.
+TEST(DecimalAxisLabels, AMinusClosedUpStandsATenthOfItsSizeBeforeItsDigits) {
+  Bench b;
+  b.rt.SetFontSize(0, 22);
+  for (const char* text : {"-1", "-2.5", "\u22123", "4", "0.5"}) {
+    const DecimalRuns set = SetDecimal(b.rt, text, 2, 1), closed = set.MinusClosedUp(b.rt, 2, 1);
+    const auto [minus, digits] = set.MinusAndRestInk(b.rt, 0, 0, 2, 1);
+    const auto [closedMinus, closedDigits] = closed.MinusAndRestInk(b.rt, 0, 0, 2, 1);
+    if (!set.Minus()) {
+      EXPECT_EQ(closed.runs, set.runs) << text;
+      continue;
+    }
+    EXPECT_NEAR(closedDigits.x0 - closedMinus.x1, DecimalRuns::kClosedMinusBlank * 22, 0.01) << text;
+    EXPECT_NEAR(closedDigits.x1 - closedDigits.x0, digits.x1 - digits.x0, 0.01) << text;
+    EXPECT_EQ(closedMinus.x0, minus.x0) << text;
+    EXPECT_EQ(closed.MinusClosedUp(b.rt, 2, 1).runs, closed.runs) << text;
   }
 }
 
