@@ -6,7 +6,6 @@
 #include FT_FREETYPE_H
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,12 +14,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <new>
 #include <set>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 namespace lessons {
 
@@ -75,30 +76,29 @@ FT_Library Library() {
   return library;
 }
 
-// A font file mapped into memory, once for every face read from it (a
-// regular face and its slanted form share one): the pages of the file that
-// the faces read are in memory once.
-struct FontFile {
-  const FT_Byte* data = nullptr;
-  size_t size = 0;
-};
+// The faces read their font files through a stream of reads at an offset
+// (pread), not a mapping of the file: the kernel maps in many pages around
+// each page a glyph is read from, and a mapped file's pages count as the
+// program's memory (the bold Gothic file's some 2 MB). One descriptor for
+// every face read from a file (a regular face and its slanted form share
+// one), each face with its stream; both kept as long as the faces are.
+unsigned long ReadAt(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset > stream->size;  // a seek: not 0 is an error
+  ssize_t n = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+  return n < 0 ? 0 : static_cast<unsigned long>(n);
+}
 
-const FontFile& MapFile(const std::string& path) {
-  static auto& files = *new std::map<std::string, FontFile>;  // kept to the very end (see AheadThread)
+// The descriptor of a font file (-1: there is no such file to read) and
+// its size.
+std::pair<int, off_t> OpenFile(const std::string& path) {
+  static auto& files = *new std::map<std::string, std::pair<int, off_t>>;  // kept to the very end (see AheadThread)
   auto it = files.find(path);
   if (it != files.end()) return it->second;
-  FontFile f;
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  bool outOfMemory = fd < 0 && errno == ENOMEM;
+  ThrowWhenOutOfMemory(fd < 0 && errno == ENOMEM);
   struct stat st{};
-  if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
-    void* at = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (at != MAP_FAILED) f = {static_cast<const FT_Byte*>(at), static_cast<size_t>(st.st_size)};
-    else outOfMemory = errno == ENOMEM;  // no address space for it: the file is there
-  }
-  if (fd >= 0) close(fd);
-  ThrowWhenOutOfMemory(outOfMemory);
-  return files.emplace(path, f).first->second;
+  if (fd >= 0 && (fstat(fd, &st) != 0 || st.st_size <= 0)) close(fd), fd = -1;
+  return files.emplace(path, std::pair{fd, st.st_size}).first->second;
 }
 
 // fontconfig's font of `family` in a style. For a family it lacks it offers
@@ -151,17 +151,25 @@ Face Load(FaceKind kind, bool bold, bool italic) {
   FcChar8* file = nullptr;
   int index = 0;
   FT_Face ft = nullptr;
+  std::unique_ptr<FT_StreamRec> stream;
   if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
     FcPatternGetInteger(match, FC_INDEX, 0, &index);
     const std::string path = reinterpret_cast<const char*>(file);
     FcPatternDestroy(match);
     match = nullptr;
-    const FontFile& bytes = MapFile(path);
+    auto [fd, size] = OpenFile(path);
+    stream = std::make_unique<FT_StreamRec>();
+    stream->descriptor.value = fd;
+    stream->size = static_cast<unsigned long>(size);
+    stream->read = ReadAt;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    args.stream = stream.get();
     FT_Error error = 0;
-    if (!Library() || !bytes.data ||
-        (error = FT_New_Memory_Face(Library(), bytes.data, static_cast<FT_Long>(bytes.size), index, &ft))) {
+    errno = 0;  // a read that failed for want of memory leaves ENOMEM
+    if (!Library() || fd < 0 || (error = FT_Open_Face(Library(), &args, index, &ft))) {
       ft = nullptr;
-      ThrowWhenOutOfMemory(error == FT_Err_Out_Of_Memory);
+      ThrowWhenOutOfMemory(error == FT_Err_Out_Of_Memory || (error && errno == ENOMEM));
       if (Library()) WarnOnce("cannot read the font file " + path);
     }
   }
@@ -175,6 +183,7 @@ Face Load(FaceKind kind, bool bold, bool italic) {
       FT_Done_Face(ft);
       throw std::bad_alloc();
     }
+    stream.release();  // the face's to the very end
     unsigned synth = 0;
     if (bold && !(ft->style_flags & FT_STYLE_FLAG_BOLD)) synth |= CAIRO_FT_SYNTHESIZE_BOLD;
     if (italic && !(ft->style_flags & FT_STYLE_FLAG_ITALIC)) synth |= CAIRO_FT_SYNTHESIZE_OBLIQUE;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <new>
@@ -252,6 +253,18 @@ TEST(Fonts, FacesLoadedAheadAreTheFacesUsed) {
   LoadFacesAhead();  // again: nothing new to load
   FinishLoadingFaces();
   EXPECT_EQ(&GetFace(FaceKind::kGothic, true, false), &gothic);
+}
+
+// The faces read their font files, glyph by glyph, without mapping them
+// into memory (the mapped pages around each glyph read would count as the
+// program's memory).
+TEST(Fonts, NoFontFileIsMappedIntoMemory) {
+  Canvas c(1.0);
+  c.Text(100, 100, "関数 x", 6, 3, 0, Font("ゴシック", 16, true));
+  ASSERT_GT(InkIn(c).count, 20);
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    EXPECT_EQ(line.find("/fonts/"), std::string::npos) << line;
 }
 
 TEST(CanvasText, FacesAndFallbacks) {
