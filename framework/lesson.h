@@ -414,8 +414,8 @@ class Lesson {
   // Places the numbers on `f`, recording each and keeping its ground: the x
   // axis's, the y axis's, then the "0", which keeps clear of them all. Each
   // at the plane's size; one with no lawful place there alone set smaller
-  // (SmallerUntil) where that gives it one, else, with a minus, alone with
-  // its minus closed up, at its plane's size or smaller.
+  // where that gives it one, else, with a minus, alone with its minus
+  // closed up, at its plane's size or smaller: the largest such size.
   NumbersPlaced PlaceNumbers(Figure& f, const PlaneNumbers& n);
   // The plane's numbers placed and drawn.
   void DrawPlaneNumbers(const PlaneNumbers& n);

@@ -202,25 +202,33 @@ Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
       return LabelQuery{kind, a.cells, kLoosePart, {}, band, a.ink, false, a.minus, a.minusInk, a.digitsInk};
     };
     LabelPlace p = PlaceLabel(f, query(l));
-    auto lawful = [&](Num s, bool closed) {
+    using Tried = std::pair<AxisLabel, LabelPlace>;
+    auto tried = [&](Num s, bool closed) {
       AxisLabel other = make(s, closed);
       LabelQuery asked = query(other);
       asked.onTickOnly = closed;
       const LabelPlace there = PlaceLabel(f, asked);
-      if (!there.Clear()) return false;
-      l = std::move(other), p = there;
-      return true;
+      return Tried{std::move(other), there};
+    };
+    // The largest size from `from` down with a lawful place, if any. The
+    // smallest is asked first: where it has none, no larger size has one
+    // (its cells stand within theirs).
+    std::optional<Tried> smallest;  // (set alone, not closed up)
+    auto largest = [&](Num from, bool closed) {
+      Tried least = tried(kSmallestNumber, closed);
+      const bool any = least.second.Clear();
+      if (!closed) smallest = least;
+      for (Num s = from; any && s > kSmallestNumber; s -= 2)
+        if (Tried t = tried(s, closed); t.second.Clear()) return l = std::move(t.first), p = t.second, true;
+      if (any) l = std::move(least.first), p = least.second;
+      return any;
     };
     // Where none has a lawful place, it stands at the smallest, unless
     // that breaks more rules than its plane's size (what it covers of a
     // mark is then the least its size can make it; it still breaks them).
-    if (!p.Clear() && !SmallerUntil(n.size, [&](Num s) { return lawful(s, false); }) &&
-        !(l.minus && (lawful(n.size, true) || SmallerUntil(n.size, [&](Num s) { return lawful(s, true); }))) &&
-        n.size > kSmallestNumber) {
-      AxisLabel smallest = make(kSmallestNumber, false);
-      const LabelPlace there = PlaceLabel(f, query(smallest));
-      if (there.broken.Count() <= p.broken.Count()) l = std::move(smallest), p = there;
-    }
+    if (!p.Clear() && n.size > kSmallestNumber && !largest(n.size - 2, false) && !(l.minus && largest(n.size, true)) &&
+        smallest->second.broken.Count() <= p.broken.Count())
+      l = std::move(smallest->first), p = smallest->second;
     PlaceAndRecord(f, query(l), p);
     return std::pair(std::move(l), p);
   };
