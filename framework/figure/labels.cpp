@@ -195,7 +195,7 @@ Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
   // At the plane's size, or alone smaller where that has no lawful place;
   // where no size has one, a number with a minus is tried again at each
   // size with its minus closed up to its digits (its glyphs as they are),
-  // on its tick only: closed up, it stands where it is read at once.
+  // kept by its tick: closed up, it stands where it is read at once.
   auto set = [&](const NumberMaker& make, LabelKind kind, const std::vector<size_t>& band) {
     AxisLabel l = make(n.size, false);
     auto query = [&](const AxisLabel& a) {
@@ -206,7 +206,7 @@ Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
     auto tried = [&](Num s, bool closed) {
       AxisLabel other = make(s, closed);
       LabelQuery asked = query(other);
-      asked.onTickOnly = closed;
+      asked.byItsTick = closed;
       const LabelPlace there = PlaceLabel(f, asked);
       return Tried{std::move(other), there};
     };

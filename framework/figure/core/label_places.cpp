@@ -765,8 +765,8 @@ struct Stage {
 int StageCount(const LabelQuery& q) {
   return q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber ? 5 : 1;
 }
-// (One on its tick only: on its ground there, or on a halo there.)
-bool Asked(const LabelQuery& q, int stage) { return !q.onTickOnly || stage != 1; }
+// (One kept by its tick is never out along its tick line.)
+bool Asked(const LabelQuery& q, int stage) { return !q.byItsTick || stage != 1; }
 Stage StageOf(const Figure& f, const LabelQuery& q, const PlaceWeights& w, int k, const Stage& first) {
   Stage stage;
   std::vector<Candidate>& places = stage.places;

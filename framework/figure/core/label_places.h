@@ -96,9 +96,9 @@ struct LabelQuery {
   // known): the white around marks is measured from each (kNearMark), not
   // from the box of both, whose corners over and under the minus are blank.
   InkBox minusInk{}, digitsInk{};
-  // An axis number that may stand only on its tick: there on its ground,
-  // or on a halo (the first and the third stages).
-  bool onTickOnly = false;
+  // An axis number kept by its tick: never out along its tick line (the
+  // second stage), where past a mark it would read as something else's.
+  bool byItsTick = false;
 };
 
 struct LabelPlace {

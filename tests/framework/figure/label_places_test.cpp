@@ -303,7 +303,7 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
     std::function<bool(ScreenPoint)> at;  // where it stands
     Rules broken{};                       // kBreaking: what it breaks there, on a halo
     InkBox ink{};                         // (empty: its cells)
-    bool onTickOnly = false;
+    bool byItsTick = false;
   } rows[] = {
       {"clear below", LabelKind::kXNumber, xOne, [](Figure&) {}, kClear,
        [](ScreenPoint p) { return p.x == 0 && p.y == 3; }},
@@ -370,7 +370,7 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
            f.Carry({dot}, 5, f.NewPart(PartKind::kPoint), false);
        },
        kClear, [](ScreenPoint p) { return p.y == 0 && p.x <= -16; }},
-      {"the same on its tick only: not out along it, breaking", LabelKind::kYNumber, {474, 247, 490, 273},
+      {"the same kept by its tick: not out along it, breaking", LabelKind::kYNumber, {474, 247, 490, 273},
        [](Figure& f) {
          for (ScreenPoint dot : {ScreenPoint{482, 260}, ScreenPoint{518, 260}})
            f.Carry({dot}, 5, f.NewPart(PartKind::kPoint), false);
@@ -394,7 +394,7 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
     r.scene(f);
     LabelQuery q{r.kind, r.cells};
     q.ink = r.ink;
-    q.onTickOnly = r.onTickOnly;
+    q.byItsTick = r.byItsTick;
     const LabelPlace p = PlaceLabel(f, q);
     EXPECT_EQ(p.onHalo, r.stands != kClear) << r.what << ": " << p.broken.Names();
     EXPECT_EQ(p.broken.Names(), r.broken.Names()) << r.what;
