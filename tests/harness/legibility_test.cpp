@@ -1992,26 +1992,28 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
 }
 
 // Numbers whose planes leave them no lawful place at 22 units or more, even
-// with their minus closed up: 問4's pairs of y = -2x² stand on their rows
-// 35 and 50 units from the axis, where the number must stand, with the
-// curve y = -x²/2 past them; the plane's bottom edge runs along 問3's "-1"'s
-// row over the x axis's numbers. Each stands at 22 on its tick and is still
-// a fault: listed so that a new one, or one of these mended, shows.
+// with their minus closed up, and which stand where the lesson's own layout
+// leaves them least to break: 問4's pairs of y = -2x² are plotted on the
+// rows of its "-1" and "-2", 35 and 50 units from the axis, where a number
+// 30 wide must stand; each stands a third of a grid step off its row on a
+// halo, its row's point beside its minus in sight. The plane's bottom edge runs
+// along 問3's "-1"'s row, the x axis's numbers over it and the prompts'
+// band under it. Listed so that a new one, or one of these mended, shows.
 const std::map<std::string, std::vector<std::string>> kStillBreaking{
     {"palisteo",
      {"key 366: y number at (545, 615) breaks kOverLabel, kHaloOverMark",
-      "key 432: y number at (524, 414) breaks kHaloOverMark, kAlongText, kNearMark, kLineIntoMinus",
-      "key 432: y number at (524, 364) breaks kHaloOverMark, kAlongText, kNearMark, kLineIntoMinus"}},
+      "key 432: y number at (527, 422) breaks kHaloOverMark, kNearMark",
+      "key 432: y number at (524, 356) breaks kHaloOverMark, kAlongText, kNearMark"}},
     {"quendral", {}},
     {"orvenna", {}}};
 // What the figure check sees of them.
 const std::map<std::string, std::vector<std::string>> kStillFaulty{
     {"palisteo",
-     {"palisteo key 432: line along \"-2\" (526, 416) through the middle third of its height: visible line (400, 425)-(750, 425)",
-      "palisteo key 432: line along \"-1\" (526, 366) through the middle third of its height: visible line (400, 375)-(750, 375)",
-      "palisteo key 366: halo over the plane's edge: \"-1\" (545, 615)",
-      "palisteo key 432: halo over a dot at (525, 425): \"-2\" at (525.762, 415.751)",
-      "palisteo key 432: halo over a dot at (540, 375): \"-1\" at (525.762, 365.977)"}},
+     {"palisteo key 366: halo over the plane's edge: \"-1\" (545, 615)",
+      "palisteo key 432: halo over a dot at (525, 425): \"-2\" at (528.433, 423.751)",
+      "palisteo key 432: halo over a dot at (540, 375): \"-1\" at (525.762, 357.977)",
+      "palisteo key 432: halo over a dot at (550, 350): \"-1\" at (525.762, 357.977)",
+      "palisteo key 432: halo over a dot at (525, 350): \"-1\" at (525.762, 357.977)"}},
     {"quendral", {}},
     {"orvenna", {}}};
 std::vector<std::string> StillOpen(const std::map<std::string, std::vector<std::string>>& table, const std::string& key) {

@@ -572,11 +572,15 @@ class Judge {
     if (lost()) return v;
     // A number's ink white of every mark; its minus clear of lines in line
     // with it.
-    if (value_ && NearMark(p.offset, atInk)) broken.Add(Rule::kNearMark);
+    // (Where it can't, it costs by how far its ink comes into that white:
+    // of the places that break as many rules, the one that covers least of
+    // the marks.)
+    if (const Num into = value_ ? IntoMarkWhite(p.offset, atInk) : 0; into > 0)
+      broken.Add(Rule::kNearMark), cost += w_.perUnitIntoMark * into;
     if (q_.minus && LineIntoMinus(p.offset, atInk, halo ? InkBox{} : GroundPainted(g))) broken.Add(Rule::kLineIntoMinus);
     // On a halo: no mark under it, no line along its text.
     if (halo && MarkIn(f_, q_, Grown(at, kLabelMargin))) broken.Add(Rule::kHaloOverMark);
-    if (halo && AlongText(f_, atInk)) broken.Add(Rule::kAlongText);
+    if (halo && (AlongText(f_, atInk) || ThroughMinus(p.offset))) broken.Add(Rule::kAlongText);
     if (lost()) return v;
     // What is drawn, or will be: through its text, under its ground (more
     // than the edge of its ink), beside it. (A halo is for what crosses it.)
@@ -680,17 +684,29 @@ class Judge {
       }
     }
   }
-  // (Its minus and the rest of its text apart, where it knows them.)
-  bool NearMark(ScreenPoint offset, const InkBox& ink) const {
-    auto near = [&](const InkBox& b) {
+  // Whether a line or curve of the figure crosses its minus, at any slope:
+  // cut, a minus is lost.
+  bool ThroughMinus(ScreenPoint offset) const {
+    if (!q_.minus || q_.minusInk.Empty()) return false;
+    const InkBox minus = Moved(q_.minusInk, offset.x, offset.y);
+    return std::any_of(nearby_.begin(), nearby_.end(), [&](const FigureStroke* s) {
+      return s->part != kAxesPart && s->part != kGridPart && s->part != kEdgesPart && s->points.size() > 1 &&
+             Overlap(s->reach, minus) && StrokeBoxDistance(*s, minus, 0) < 0;
+    });
+  }
+  // How far its ink comes into the white it keeps around the marks (0:
+  // none), its minus and the rest of its text apart, where it knows them.
+  Num IntoMarkWhite(ScreenPoint offset, const InkBox& ink) const {
+    auto into = [&](const InkBox& b) {
       const InkBox around = Grown(b, kMarkWhite);
-      return std::any_of(marks_.begin(), marks_.end(), [&](const FigureStroke& m) {
-        return Overlap(m.reach, around) && StrokeBoxDistance(m, b, kMarkWhite) < kMarkWhite;
-      });
+      Num most = 0;
+      for (const FigureStroke& m : marks_)
+        if (Overlap(m.reach, around)) most = std::max(most, kMarkWhite - StrokeBoxDistance(m, b, kMarkWhite));
+      return most;
     };
-    if (q_.minusInk.Empty()) return near(ink);
-    return near(Moved(q_.minusInk, offset.x, offset.y)) ||
-           (!q_.digitsInk.Empty() && near(Moved(q_.digitsInk, offset.x, offset.y)));
+    if (q_.minusInk.Empty()) return into(ink);
+    return std::max(into(Moved(q_.minusInk, offset.x, offset.y)),
+                    q_.digitsInk.Empty() ? Num(0) : into(Moved(q_.digitsInk, offset.x, offset.y)));
   }
   // Whether a line runs in line with the minus (the middle third of the
   // ink's height) to within half the cells' height before it: of what was
@@ -837,9 +853,11 @@ LabelPlace Best(const Figure& f, const LabelQuery& q, const PlaceWeights& w, con
 
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
   // (Where none is clear: the first stage's best, or for an axis number,
-  // which is then drawn on a halo, the best on its tick on a halo.)
+  // which is then drawn on a halo, the best on its tick on a halo; or off
+  // its tick on a halo where that breaks fewer rules, but some: off its
+  // tick, a halo is no place of its own, only the least broken.)
   std::optional<LabelPlace> fewest;
-  Stage first;
+  Stage first, last;
   for (int k = 0; k < StageCount(q); ++k) {
     if (!Asked(q, k)) continue;
     const Stage stage = StageOf(f, q, w, k, first);
@@ -847,6 +865,11 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
     if (p.Clear()) return p;
     if (!fewest || stage.halo) fewest = p;
     if (k == 0) first = stage;
+    last = stage;
+  }
+  if (StageCount(q) > 1) {
+    const LabelPlace off = Best(f, q, w, Stage{last.places, true});
+    if (off.broken.Any() && off.broken.Count() < fewest->broken.Count()) fewest = off;
   }
   return *fewest;
 }

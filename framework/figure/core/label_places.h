@@ -21,9 +21,10 @@
 //    its size and a margin, where it reads as that line's value;
 // 5. off its tick along its axis by at most a third of a grid step (so
 //    nearer its own tick than any other).
-// Where no stage has such a place, it stands at the place on its tick that
-// breaks fewest rules on a halo, recorded as breaking them (the figure's
-// check fails).
+// Where no stage has such a place, it stands on a halo where it breaks
+// fewest rules: on its tick, or off it as in the fifth stage where that
+// breaks fewer; of those, where its ink comes least into the white around
+// the marks. It is recorded as breaking them (the figure's check fails).
 //
 // This is a pure function of the figure, the label and the weights.
 #pragma once
@@ -45,6 +46,7 @@ struct PlaceWeights {
   Num numberOtherSide = 5;  // an axis number on the other side of its axis
   Num perUnitOut = 1;       // an axis number: each unit out along its tick line (then on either side)
   Num numberNearer = 30;    // an axis number nearer its axis than its cells allow: after its other places
+  Num perUnitIntoMark = 10; // a number with no clear place: each unit its ink comes into a mark's white
 };
 
 // The corners of the origin the "0" may stand in, in the order they are

@@ -38,7 +38,8 @@
 //   or corner of the plane;
 // - kAlongText: on a halo, a line or curve runs along its text (within 30
 //   degrees of level) through the middle third of its height, where it reads
-//   as a minus or hides one. A halo is for what crosses a number steeply
+//   as a minus or hides one; or one of the figure's crosses its minus at any
+//   slope, where the minus is lost. A halo is for what crosses a number steeply
 //   (a grid line across a y number's digits, a curve's branch passing
 //   across): a place on a halo is judged by every rule but kCrossed and
 //   kOverDrawn, and by kHaloOverMark and kAlongText besides;

@@ -249,6 +249,12 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
       {"a dot 2 over the blank above its minus", {}, LabelKind::kYNumber, yMinus, {0, 0},
        [](Figure& f) { f.Carry({{456, 245}}, 2, kLoosePart, false); }, false, true, yMinusInk, {442, 259, 462, 261},
        {470, 249, 482, 271}},
+      {"on a halo, a steep line through its minus", {Rule::kAlongText}, LabelKind::kYNumber, yMinus, {0, 0},
+       [](Figure& f) { Line(f, {452, 220}, {452, 300}, false); }, true, true, yMinusInk, {442, 259, 462, 261},
+       {470, 249, 482, 271}},
+      {"on a halo, a steep line through its digits", {}, LabelKind::kYNumber, yMinus, {0, 0},
+       [](Figure& f) { Line(f, {476, 220}, {476, 300}, false); }, true, true, yMinusInk, {442, 259, 462, 261},
+       {470, 249, 482, 271}},
       {"the same dot, its ink measured whole", {Rule::kNearMark}, LabelKind::kYNumber, yMinus, {0, 0},
        [](Figure& f) { f.Carry({{456, 245}}, 2, kLoosePart, false); }, false, true, yMinusInk},
       {"a line ending 8 before a minus below its digits' middle third", {Rule::kLineIntoMinus}, LabelKind::kYNumber,
@@ -283,7 +289,8 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
 // (across its axis only where a curve passing across it is all there is),
 // never over a mark or with a line along its text; where a line runs along
 // its tick line through it, just beside that line; then off its tick along
-// its axis by a third of a grid step at most; else on a halo on its tick,
+// its axis by a third of a grid step at most; else on a halo where it
+// breaks fewest rules, on its tick where off it breaks as many (or none),
 // breaking the rules it names (the figure's check fails on it).
 TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
   enum Stands { kClear, kHalo, kBreaking };
@@ -331,15 +338,16 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
          headsBeside(f);
        },
        kClear, [](ScreenPoint p) { return p.y == 3 && std::fabs(p.x) >= 2 && std::fabs(p.x) <= 40.0f / 3; }},
-      {"and points either side of its tick: on a halo, breaking what the halo's place breaks", LabelKind::kXNumber,
-       xOne,
+      {"and points either side of its tick: on a halo off its tick, breaking fewer rules than on it",
+       LabelKind::kXNumber, xOne,
        [&](Figure& f) {
          Line(f, {576, 200}, {584, 400}, false);
          headsBeside(f);
          for (Num x : {564.0f, 596.0f})
            for (Num y : {282.0f, 318.0f}) f.Carry({{x, y}}, 4, f.NewPart(PartKind::kPoint), false);
        },
-       kBreaking, [](ScreenPoint p) { return p.x == 0; }, {Rule::kHaloOverMark, Rule::kAlongText, Rule::kNearMark}},
+       kBreaking, [](ScreenPoint p) { return p.x != 0 && std::fabs(p.x) <= 40.0f / 3; },
+       {Rule::kHaloOverMark, Rule::kNearMark}},
       {"an arrow along its tick line through it: just above it", LabelKind::kYNumber, {474, 247, 490, 273},
        [](Figure& f) {
          const int arrow = f.NewPart(PartKind::kArrow);
