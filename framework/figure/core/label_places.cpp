@@ -827,12 +827,16 @@ Stage StageOf(const Figure& f, const LabelQuery& q, const PlaceWeights& w, int k
 
 // Of the places, judged on their grounds or on halos, the one of least cost
 // among those that break fewest rules.
-LabelPlace Best(const Figure& f, const LabelQuery& q, const PlaceWeights& w, const Stage& stage) {
+// (Only of those that break fewer than `fewer` rules, where given: the
+// others are given up as soon as they break as many. None: no place, on
+// no halo, breaking kCrossed.)
+LabelPlace Best(const Figure& f, const LabelQuery& q, const PlaceWeights& w, const Stage& stage,
+                int fewer = kRuleCount + 2) {
   LabelPlace best;
   best.broken.Add(Rule::kCrossed);  // (no place at all)
   if (stage.places.empty()) return best;
   const Judge judge(f, q, w, stage.places);
-  int fewest = kRuleCount + 1;
+  int fewest = fewer - 1;
   Num least = 1e30f;
   for (const Candidate& p : stage.places) {
     // Places come cheapest first: once a clear place is found, none that
@@ -860,16 +864,17 @@ LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& 
   Stage first, last;
   for (int k = 0; k < StageCount(q); ++k) {
     if (!Asked(q, k)) continue;
-    const Stage stage = StageOf(f, q, w, k, first);
+    Stage stage = StageOf(f, q, w, k, first);
     const LabelPlace p = Best(f, q, w, stage);
     if (p.Clear()) return p;
     if (!fewest || stage.halo) fewest = p;
     if (k == 0) first = stage;
-    last = stage;
+    last = std::move(stage);
   }
-  if (StageCount(q) > 1) {
-    const LabelPlace off = Best(f, q, w, Stage{last.places, true});
-    if (off.broken.Any() && off.broken.Count() < fewest->broken.Count()) fewest = off;
+  if (StageCount(q) > 1 && fewest->broken.Count() > 1) {
+    last.halo = true;
+    const LabelPlace off = Best(f, q, w, last, fewest->broken.Count());
+    if (off.onHalo && off.broken.Any()) fewest = off;
   }
   return *fewest;
 }
