@@ -287,10 +287,25 @@ void Lesson::DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::ve
   auto before = [&](const InkBox& g) {
     return xAxis ? g.y0 + g.y1 < 2 * figure_.Plane().originY : g.x0 + g.x1 < 2 * figure_.Plane().originX;
   };
+  // Under a number on a halo (not one breaking rules, which stays as its
+  // place was judged) with nothing drawn under its ground yet but the grid,
+  // the grid yields as under any number's ground (a grid line through
+  // it reads as a stroke of it, "-|2"); what is drawn over it later shows
+  // through its halo.
+  auto gridOnly = [&](const InkBox& g, const InkBox& cells) {
+    for (const InkBox& o : figure_.Plane().grounds)
+      if (!(o == cells) && Overlap(o, g)) return false;
+    for (const InkBox& t : figure_.Screen().texts)
+      if (Overlap(t, g)) return false;
+    for (const FigureStroke& s : figure_.Plane().strokes)
+      if (s.drawn && s.part != kGridPart && Overlap(s.reach, g) && StrokeBoxDistance(s, g, 0) < 0) return false;
+    return true;
+  };
   for (size_t i = 0; i < labels.size(); ++i) {
     const LabelPlace& p = placed[i];
-    if (OnHaloOrBreaking(p)) {
-      halos.push_back(Moved(labels[i].cells, p.offset.x, p.offset.y));
+    const InkBox cells = Moved(labels[i].cells, p.offset.x, p.offset.y);
+    if (OnHaloOrBreaking(p) && !(p.Clear() && figure_.Plane().grid && !p.ground.Empty() && gridOnly(p.ground, cells))) {
+      halos.push_back(cells);
       continue;
     }
     if (p.ground.Empty()) continue;

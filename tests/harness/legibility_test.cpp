@@ -1517,6 +1517,9 @@ std::vector<std::string> ErasedGlyphs(const LogLines& log, const std::string& pr
 // - "line along": a visible stretch of level line through the middle third
 //   of the height of a number on a halo (its typesetter's calls joined, its
 //   minus stroke with it), where it reads as a minus or hides one;
+// - "grid line through": a visible upright stretch of grid line through the
+//   middle third of the width of a number on a halo, where it reads as a
+//   stroke of it;
 // - "dot over": a dot of radius 3 to 8 drawn over some of a glyph's ink
 //   (through its middle, or for a point in the glyph's colour its centre,
 //   Labels reports it);
@@ -1816,6 +1819,18 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
             report(key, "line along \"" + t.s + "\" " + At(std::round(t.ink.x0), std::round(t.ink.y0)) +
                             " through the middle third of its height: visible " + where);
         }
+        // An upright stretch of grid line (a unit wide) through the middle
+        // third of a number's width on a halo reads as a stroke of it: "-|2",
+        // a "1" on its own column.
+        for (const auto& [call, t] : onHalos) {
+          if (p.w > 1 || std::fabs(bx - ax) > 0.2 * std::fabs(by - ay)) break;
+          const double from = std::max(span.y0, t.ink.y0), to = std::min(span.y1, t.ink.y1),
+                       third = (t.ink.x1 - t.ink.x0) / 3, x = (ax + bx) / 2;
+          if (numeric(t.s) && to - from >= 1 && x > t.ink.x0 + third && x < t.ink.x1 - third &&
+              near.insert({p.seq, "grid" + std::to_string(call)}).second)
+            report(key, "grid line through \"" + t.s + "\" " + At(std::round(t.ink.x0), std::round(t.ink.y0)) +
+                            " in the middle third of its width: visible " + where);
+        }
         for (const Glyph& g : glyphs) {
           if (!g.ground) continue;
           const Box middle{(3 * g.ink.x0 + g.ink.x1) / 4, (3 * g.ink.y0 + g.ink.y1) / 4,
@@ -2009,7 +2024,9 @@ const std::map<std::string, std::vector<std::string>> kStillBreaking{
 // What the figure check sees of them.
 const std::map<std::string, std::vector<std::string>> kStillFaulty{
     {"palisteo",
-     {"palisteo key 366: halo over the plane's edge: \"-1\" (545, 615)",
+     {"palisteo key 366: grid line through \"-1\" (547, 617) in the middle third of its width: visible line (568, 543)-(568, 638)",
+      "palisteo key 432: grid line through \"-2\" (528, 424) in the middle third of its width: visible line (550, 321)-(550, 459)",
+      "palisteo key 366: halo over the plane's edge: \"-1\" (545, 615)",
       "palisteo key 432: halo over a dot at (525, 425): \"-2\" at (528.433, 423.751)",
       "palisteo key 432: halo over a dot at (540, 375): \"-1\" at (525.762, 357.977)",
       "palisteo key 432: halo over a dot at (550, 350): \"-1\" at (525.762, 357.977)",
@@ -2063,7 +2080,7 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
     for (const std::string& fault : faults)
       for (const char* kind : {"curve breaks", "line broken", "line ends at", "line runs into",
                                "minus between", "ground over the plane", "ground over a table",
-                               "ground", "dot over", "number near", "halo over", "line along", "number at the plane's edge", "\"0\"",
+                               "ground", "dot over", "number near", "halo over", "line along", "grid line through", "number at the plane's edge", "\"0\"",
                                "numbers under the plane's size", "number set smaller",
                                "axis number left out", "axis number", "axis drawn", "label in the prompt",
                                "text past", "erased"})
@@ -2267,6 +2284,12 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
       {halo(200, 300, "7") + "DrawLine\t100\t315\t400\t315\tline\t0\t0\t3\nKey\t13\n",
        "test key 0: line along \"7\" (204, 303) through the middle third"},
       {halo(200, 300, "7") + "DrawLine\t100\t305\t400\t305\tline\t0\t0\t3\nKey\t13\n", ""},
+      // A grid line (a unit wide) upright through its middle third reads as
+      // a stroke of it; through its side, it does not; a guide along its
+      // tick (above) is what a halo is for.
+      {halo(200, 300, "7") + "DrawLine\t215.5\t250\t215.5\t350\tline\t0\t0\t1\nKey\t13\n",
+       "test key 0: grid line through \"7\" (204, 303) in the middle third of its width"},
+      {halo(200, 300, "7") + "DrawLine\t209.5\t250\t209.5\t350\tline\t0\t0\t1\nKey\t13\n", ""},
       // A number's ink within 2 of the plane's edge line (the right one); on
       // a halo, its margin over that line, or over a corner.
       {plane + label(499, 100, "7", -3) + "Key\t13\n", "test key 0: number at the plane's edge: \"7\" (499, 100)"},
