@@ -399,8 +399,11 @@ void Lesson::DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::ve
                                : InkBox{std::max(p.x0, g.x0), p.y1, std::min(p.x1, g.x1), g.y0};
       if (!row || gap.Empty() || (!xAxis && gap.y1 - gap.y0 >= kLabelMargin) || !wipe(gap)) continue;
       if (xAxis && gap.x0 < figure_.Plane().originX && gap.x1 > figure_.Plane().originX) {
-        // A band across the y axis: the axis is drawn again over it, inside the plane.
-        const Num y0 = std::max(gap.y0, figure_.Plane().top), y1 = std::min(gap.y1, figure_.Plane().bottom);
+        // A band across the y axis: the axis is drawn again over it, inside the
+        // plane, and over its edges (the wipe takes a pixel row past each, where
+        // the round ends of the axis's piece alone would leave it grey).
+        const Num y0 = std::max(gap.y0 - kAxisWidth / 2, figure_.Plane().top),
+                  y1 = std::min(gap.y1 + kAxisWidth / 2, figure_.Plane().bottom);
         if (y0 >= y1) continue;
         const ScopedPenWidth pen(rt, kAxisWidth);
         PlainLine(rt, figure_.Plane().originX, y0, figure_.Plane().originX, y1, 0);

@@ -899,6 +899,7 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
     std::set<int> colours{0};
     long seq = 0;
     std::map<double, int> seen[2];  // each axis's values shown, and the key that showed them
+    std::vector<Box> cuts[2];       // what grounds painted of its y (0) and x (1) axis in this step
   };
   std::vector<std::string> faults;
   std::set<std::string> said;  // on this screen
@@ -1089,6 +1090,11 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
     const std::string& call = f[0];
     Fill fill;
     if (call == "Key" || call == "Pause") {
+      for (int a = 0; plane && a < 2; ++a) {
+        for (const Box& c : plane->cuts[a])
+          report(key, "axis cut by a ground: " + At(c.x0, c.y0) + "-" + At(c.x1, c.y1), At(c.x0, c.y0));
+        plane->cuts[a].clear();
+      }
       key += call == "Key", shown = seq;
     } else if (call == "ClearScreen") {
       wipe(), area = {0, 0, 1e9, 1e9};
@@ -1102,6 +1108,16 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
                                   b.y0 == 0 && covers({0, 0, kVisibleWidth / 2, kVisibleHeight / 2}))) {
         wipe(), area = b;
       } else if (IsGround(&fill)) {
+        // The pixels it paints of an axis's ink across its middle, which the
+        // step must draw again.
+        for (int a = 0; plane && a < 2; ++a) {
+          const double o = plane->origin[a];
+          const Box ink = a ? Box{plane->extent.x0, o - 2, plane->extent.x1, o + 2}
+                            : Box{o - 2, plane->extent.y0, o + 2, plane->extent.y1};
+          const Box p = Painted(b), cut{std::max(p.x0, ink.x0), std::max(p.y0, ink.y0), std::min(p.x1, ink.x1),
+                                        std::min(p.y1, ink.y1)};
+          if (lo(cut, a) < o && hi(cut, a) > o && lo(cut, !a) < hi(cut, !a)) plane->cuts[a].push_back(cut);
+        }
         for (const Box& e : plane ? plane->edges : std::vector<Box>{})
           if (Meet(inner, e)) {
             report(key, "ground over the plane's edge: " + at + " over the line " + At(e.x0, e.y0) + "-" +
@@ -1126,6 +1142,10 @@ std::vector<std::string> PlaneFaults(const LogLines& log, const std::string& pro
       const bool axis = f[8] == "4" && f[6] == "0";
       if (f[5] == "box") boxes.push_back(s);
       if (f[5] != "line") continue;
+      // An axis drawn again: its body (its round ends aside) mends what was cut.
+      for (int a = 0; plane && axis && a < 2; ++a)
+        if (lo(s, a) == plane->origin[a] && hi(s, a) == plane->origin[a])
+          std::erase_if(plane->cuts[a], [&](const Box& c) { return lo(s, !a) <= lo(c, !a) && hi(s, !a) >= hi(c, !a); });
       if (axis && s.y0 == s.y1 && before.size() > 8 && before[0] == "DrawLine" && before[8] == "4" &&
           before[1] == before[3] && s.x0 <= D(before[1]) && s.x1 >= D(before[1]) &&
           s.y0 >= std::min(D(before[2]), D(before[4])) && s.y0 <= std::max(D(before[2]), D(before[4]))) {
@@ -2307,6 +2327,11 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
            "Key\t13\n",
        ""},
       {numbers(435) + "DrawLine\t400\t290\t400\t320\tline\t0\t0\t4\n", "test key 1: axis drawn beyond its plane"},
+      // A ground across the y axis: the axis drawn again over all it paints
+      // (a pixel past the box each way), not over the box alone.
+      {plane + "DrawLine\t380\t150\t420\t170\tfill\t15\t15\t1\nDrawLine\t400\t150\t400\t170\tline\t0\t0\t4\nKey\t13\n",
+       "test key 0: axis cut by a ground: (398, 149)-(402, 172)"},
+      {plane + "DrawLine\t380\t150\t420\t170\tfill\t15\t15\t1\nDrawLine\t400\t148\t400\t172\tline\t0\t0\t4\nKey\t13\n", ""},
       {plane + label(420, 85, "A", 4), "test key 0: ground over the plane's edge: (416, 81)-(454, 119)"},
       // Clear of the line by a unit, but its wiping pen paints over it.
       {plane + label(420, 65, "A", 4), "test key 0: ground over the plane's edge: (416, 61)-(454, 99)"},
