@@ -637,9 +637,15 @@ class Judge {
     return std::pair(b.x0 + b.x1 < 2 * f_.Plane().originX, b.y0 + b.y1 < 2 * f_.Plane().originY);
   }
   Num Distance(const InkBox& box, int part, Num within) const {
+    // (The piece whose box stands nearest first: a long curve's others
+    // then mostly stand further off than it, and are passed over.)
+    const FigureStroke* first = nullptr;
+    for (Num gap = within; const FigureStroke* s : kin_)
+      if (s->part == part && BoxGap(s->reach, box) < gap) gap = BoxGap(s->reach, box), first = s;
     Num d = within;
+    if (first) d = std::min(d, StrokeBoxDistance(*first, box, d));
     for (const FigureStroke* s : kin_)
-      if (s->part == part && BoxGap(s->reach, box) < d) d = std::min(d, StrokeBoxDistance(*s, box, d));
+      if (s != first && s->part == part && BoxGap(s->reach, box) < d) d = std::min(d, StrokeBoxDistance(*s, box, d));
     return d;
   }
   bool AcrossNotEmpty(const InkBox& at, const InkBox& atInk) const {
