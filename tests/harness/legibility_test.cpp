@@ -848,6 +848,9 @@ Box Painted(const Box& b) {
 //   in its own colour (0 and the values shown, the least gap apart) between
 //   the smallest and the largest shown;
 // - "axis drawn beyond its plane": an axis drawn again past its extent;
+// - "axis cut by a ground": a ground painting across an axis's middle where
+//   the step does not draw that piece of the axis again (its straight body
+//   over all the ground paints of it);
 // - "ground over the plane's edge", "ground over a table border": a label's
 //   ground over the middle of the plane's outermost grid line or of the border
 //   of a box still shown (one it covers whole it wipes);
