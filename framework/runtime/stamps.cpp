@@ -50,16 +50,22 @@ DotStamps::Masks TakeMasks(cairo_surface_t* fill, cairo_surface_t* outline, int 
     DotStamps::Masks::Row row;
     row.y = static_cast<int16_t>(y);
     row.filled = std::any_of(fr + first, fr + last, [](unsigned char k) { return k != 0; });
+    // Each mask's row once, with a column of 0 before and after it: the
+    // pairs of either parity are read from it.
+    const size_t start = m.coverage.size();
+    row.outline = static_cast<uint16_t>(last - first + 2);
+    for (const unsigned char* mask : {fr, orow}) {
+      m.coverage.push_back(0);
+      m.coverage.insert(m.coverage.end(), mask + first, mask + last);
+      m.coverage.push_back(0);
+    }
     for (int parity = 0; parity < 2; ++parity) {
       // Parity 1: column 0 lies in an odd column, so the pairs start at the
       // stamp's odd columns.
       int from = first - ((first & 1) != parity ? 1 : 0);
       row.from[parity] = static_cast<int16_t>(from);
       row.pairs[parity] = static_cast<int16_t>((last - from + 1) / 2);
-      row.at[parity] = static_cast<uint32_t>(m.coverage.size());
-      for (const unsigned char* mask : {fr, orow})
-        for (int x = from; x < from + 2 * row.pairs[parity]; ++x)
-          m.coverage.push_back(x >= first && x < last ? mask[x] : 0);
+      row.at[parity] = static_cast<uint32_t>(start + (from - first + 1));
     }
     m.rows.push_back(row);
   }
@@ -167,7 +173,7 @@ void PaintStamp(unsigned char* data, int stride, int width, int height, const Do
     int x = left + row.from[parity];  // even
     unsigned char* line = data + static_cast<size_t>(y) * stride;
     const unsigned char* kf = m.coverage.data() + row.at[parity];
-    const unsigned char* ko = kf + 2 * pairs;
+    const unsigned char* ko = kf + row.outline;
     if (inside) {
       unsigned char* at = line + static_cast<size_t>(x) * 4;
       if (row.filled)

@@ -26,10 +26,10 @@ class DotStamps {
  public:
   // A small filled disc as the coverage of its fill and of its outline, in a
   // square of `size` pixels a side: for each row that either covers, the
-  // columns from its first covered one to its last, by pairs of pixels as
-  // they lie in the image's pairs of columns (even and odd), once for a
-  // stamp whose column 0 is an even column of the image and once for one
-  // whose column 0 is odd.
+  // columns from its first covered one to its last, read by pairs of pixels
+  // as they lie in the image's pairs of columns (even and odd), from one
+  // column before for a stamp whose column 0 is odd in the image where its
+  // first covered column is even (or the other way round).
   struct Masks {
     // (Small: the cache keeps hundreds of stamps of twenty-odd rows.)
     struct Row {
@@ -37,9 +37,10 @@ class DotStamps {
       int16_t from[2] = {0, 0};   // the first column of its first pair, by parity
       int16_t pairs[2] = {0, 0};  // how many pairs
       bool filled = false;        // the fill covers any of its pixels
-      // Where they start in `coverage`: the fill's coverage of each pixel,
-      // then the outline's.
+      // Where its first pair's fill coverage lies in `coverage`, by parity;
+      // the outline's lies `outline` bytes further on.
       uint32_t at[2] = {0, 0};
+      uint16_t outline = 0;
     };
     int size = 0;
     PixelRect covered;  // the pixels either covers, within the square
