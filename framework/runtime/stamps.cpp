@@ -10,8 +10,10 @@
 namespace lessons {
 
 namespace {
-// Discs up to this many device pixels across are stamped.
-constexpr double kStampLimit = 48;
+// Discs up to this many device pixels across are stamped (a rolling ball,
+// 50 units across, at the scales of a classroom's screens: its lesson draws
+// it at 35 places in one step).
+constexpr double kStampLimit = 80;
 // Their centres are placed to an eighth of a pixel.
 constexpr double kStampSteps = 8;
 // This many stamps are kept; then the cache starts afresh.

@@ -1,5 +1,5 @@
-// The dot stamps: the canvas's small filled discs (a curve's dots, an
-// entry's cursor dot) painted from coverage masks of their fill and outline
+// The dot stamps: the canvas's filled discs up to a ball's size (a curve's
+// dots, an entry's cursor dot, a rolling ball) painted from coverage masks of their fill and outline
 // instead of filled and stroked by Cairo, which costs many times more (a
 // traced curve has thousands of dots). This part owns the masks, rendered
 // once for each disc size and centre position within the pixel grid (to an

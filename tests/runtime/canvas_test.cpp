@@ -458,7 +458,7 @@ class DiscsAsPaths {
   cairo_t* cr_ = nullptr;
 };
 
-// Small filled discs (curve dots, the entry's cursor dot) are stamped from
+// Filled discs (curve dots, the entry's cursor dot, a ball) are stamped from
 // cached masks, their centres placed to an eighth of a device pixel: centred
 // on that grid they must come out as the disc drawn as a path does (to one
 // level in 255), over white and over a coloured box, in two colours; anywhere
@@ -479,7 +479,7 @@ TEST(CanvasStamps, StampedDiscsAreTheDrawnDiscs) {
         at.push_back({x / scale, y / scale});
     }
     for (size_t i = 0; i < at.size(); ++i) {
-      double x = at[i].first, y = at[i].second, r = 2 + i % 6;
+      double x = at[i].first, y = at[i].second, r = i % 10 == 9 ? 25 : 2 + i % 6;  // (25: a rolling ball)
       if (!onGrid) x += 0.0371, y += 0.0229;
       ref.Disc(x, y, r, 5, 3, 11);
     }
