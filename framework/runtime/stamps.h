@@ -1,11 +1,12 @@
 // The dot stamps: the canvas's filled discs up to a ball's size (a curve's
-// dots, an entry's cursor dot, a rolling ball) painted from coverage masks of their fill and outline
-// instead of filled and stroked by Cairo, which costs many times more (a
-// traced curve has thousands of dots). This part owns the masks, rendered
-// once for each disc size and centre position within the pixel grid (to an
-// eighth of a pixel) and kept in a cache, and painting them with Cairo's
-// rounding. It knows nothing of tiles or of Cairo's view of the pixels: the
-// canvas marks what a stamp covers, and flushes and tells Cairo around it.
+// dots, an entry's cursor dot, a rolling ball) painted from coverage masks of
+// their fill and outline instead of filled and stroked by Cairo, which costs
+// many times more (a traced curve has thousands of dots). This part owns the
+// masks, rendered once for each disc size and centre position within the
+// pixel grid (to an eighth of a pixel) and kept in a cache, and painting them
+// with Cairo's rounding. It knows nothing of tiles or of Cairo's view of the
+// pixels: the canvas marks what a stamp covers, and flushes and tells Cairo
+// around it.
 #pragma once
 
 #include <cairo.h>
