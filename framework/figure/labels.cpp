@@ -292,14 +292,21 @@ void Lesson::DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::ve
   // the grid yields as under any number's ground (a grid line through
   // it reads as a stroke of it, "-|2"); what is drawn over it later shows
   // through its halo.
-  auto gridOnly = [&](const InkBox& g, const InkBox& cells) {
-    for (const InkBox& o : figure_.Plane().grounds)
-      if (!(o == cells) && Overlap(o, g)) return false;
+  // Whether anything lies under the box but the grid (and the axes, where
+  // `axes` is false) and the grounds `ours` owns.
+  auto underIt = [&](const InkBox& b, const std::function<bool(const InkBox&)>& ours, bool axes) {
+    for (const InkBox& g : figure_.Plane().grounds)
+      if (Overlap(g, b) && !ours(g)) return true;
     for (const InkBox& t : figure_.Screen().texts)
-      if (Overlap(t, g)) return false;
+      if (Overlap(t, b)) return true;
     for (const FigureStroke& s : figure_.Plane().strokes)
-      if (s.drawn && s.part != kGridPart && Overlap(s.reach, g) && StrokeBoxDistance(s, g, 0) < 0) return false;
-    return true;
+      if (s.drawn && s.part != kGridPart && (axes || s.part != kAxesPart) && Overlap(s.reach, b) &&
+          StrokeBoxDistance(s, b, 0) < 0)
+        return true;
+    return false;
+  };
+  auto gridOnly = [&](const InkBox& g, const InkBox& cells) {
+    return !underIt(g, [&](const InkBox& o) { return o == cells; }, true);
   };
   for (size_t i = 0; i < labels.size(); ++i) {
     const LabelPlace& p = placed[i];
@@ -321,18 +328,8 @@ void Lesson::DrawAxisNumbers(const std::vector<AxisLabel>& labels, const std::ve
       if (std::find(side.begin(), side.end(), g) != side.end()) return true;
     return g == beside || std::find(joined.begin(), joined.end(), g) != joined.end();
   };
-  auto blocked = [&](const InkBox& b) {
-    for (const InkBox& g : figure_.Plane().grounds)
-      if (Overlap(g, b) && !mine(g)) return true;
-    for (const InkBox& t : figure_.Screen().texts)
-      if (Overlap(t, b)) return true;
-    for (const FigureStroke& s : figure_.Plane().strokes)
-      if (s.drawn && s.part != kAxesPart && s.part != kGridPart && Overlap(s.reach, b) && StrokeBoxDistance(s, b, 0) < 0)
-        return true;
-    return false;
-  };
   auto wipe = [&](const InkBox& g) {
-    if (g.Empty() || blocked(g)) return false;
+    if (g.Empty() || underIt(g, mine, false)) return false;
     WipeExactly(rt, g.x0, g.y0, g.x1, g.y1);
     figure_.AddGround(g);
     joined.push_back(g);
