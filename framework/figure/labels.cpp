@@ -223,11 +223,16 @@ Lesson::NumbersPlaced Lesson::PlaceNumbers(Figure& f, const PlaneNumbers& n) {
       if (any) l = std::move(least.first), p = least.second;
       return any;
     };
-    // Where none has a lawful place, it stands at the smallest, unless
-    // that breaks more rules than its plane's size (what it covers of a
-    // mark is then the least its size can make it; it still breaks them).
+    // Where none has a lawful place, it stands at the smallest where that
+    // breaks fewer rules than its plane's size, or as many with some mark
+    // too near (what it covers of the mark is then the least its size can
+    // make it; it still breaks them); else at its plane's size.
+    auto smaller = [&] {
+      const Rules& least = smallest->second.broken;
+      return least.Count() < p.broken.Count() || (least.Count() == p.broken.Count() && least.Has(Rule::kNearMark));
+    };
     if (!p.Clear() && n.size > kSmallestNumber && !largest(n.size - 2, false) && !(l.minus && largest(n.size, true)) &&
-        smallest->second.broken.Count() <= p.broken.Count())
+        smaller())
       l = std::move(smallest->first), p = smallest->second;
     PlaceAndRecord(f, query(l), p);
     return std::pair(std::move(l), p);

@@ -1540,9 +1540,10 @@ std::vector<std::string> ErasedGlyphs(const LogLines& log, const std::string& pr
 // - "line along": a visible stretch of level line through the middle third
 //   of the height of a number on a halo (its typesetter's calls joined, its
 //   minus stroke with it), where it reads as a minus or hides one;
-// - "grid line through": a visible upright stretch of grid line through the
-//   middle third of the width of a number on a halo, where it reads as a
-//   stroke of it;
+// - "grid line through", "grid line into": a visible upright stretch of grid
+//   line through the middle third of the width of a number on a halo, or
+//   running into its ink to within a third of its height, where it reads as
+//   a stroke of it;
 // - "dot over": a dot of radius 3 to 8 drawn over some of a glyph's ink
 //   (through its middle, or for a point in the glyph's colour its centre,
 //   Labels reports it);
@@ -1843,16 +1844,22 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
                             " through the middle third of its height: visible " + where);
         }
         // An upright stretch of grid line (a unit wide) through the middle
-        // third of a number's width on a halo reads as a stroke of it: "-|2",
-        // a "1" on its own column.
+        // third of a number's width on a halo, or running into its ink to
+        // within a third of its height (a stretch as long as that, not a
+        // speck between grounds), reads as a stroke of it: "-|2", a "1" on
+        // its own column.
         for (const auto& [call, t] : onHalos) {
           if (p.w > 1 || std::fabs(bx - ax) > 0.2 * std::fabs(by - ay)) break;
           const double from = std::max(span.y0, t.ink.y0), to = std::min(span.y1, t.ink.y1),
-                       third = (t.ink.x1 - t.ink.x0) / 3, x = (ax + bx) / 2;
-          if (numeric(t.s) && to - from >= 1 && x > t.ink.x0 + third && x < t.ink.x1 - third &&
-              near.insert({p.seq, "grid" + std::to_string(call)}).second)
-            report(key, "grid line through \"" + t.s + "\" " + At(std::round(t.ink.x0), std::round(t.ink.y0)) +
-                            " in the middle third of its width: visible " + where);
+                       third = (t.ink.x1 - t.ink.x0) / 3, x = (ax + bx) / 2, reach = (t.ink.y1 - t.ink.y0) / 3;
+          const bool through = to - from >= 1 && x > t.ink.x0 + third && x < t.ink.x1 - third;
+          const bool into = x > t.ink.x0 + 1 && x < t.ink.x1 - 1 && span.y1 - span.y0 >= reach &&
+                            ((span.y1 > t.ink.y0 - reach && span.y1 <= t.ink.y0 + 1) ||
+                             (span.y0 < t.ink.y1 + reach && span.y0 >= t.ink.y1 - 1));
+          if (numeric(t.s) && (through || into) && near.insert({p.seq, "grid" + std::to_string(call)}).second)
+            report(key, "grid line " + std::string(through ? "through" : "into") + " \"" + t.s + "\" " +
+                            At(std::round(t.ink.x0), std::round(t.ink.y0)) + (through ? " in the middle third of its width" : "") +
+                            ": visible " + where);
         }
         for (const Glyph& g : glyphs) {
           if (!g.ground) continue;
@@ -2036,21 +2043,26 @@ std::vector<std::string> FigureFaults(const LogLines& log, const std::string& pr
 // 30 wide must stand; each stands a third of a grid step off its row on a
 // halo, its row's point beside its minus in sight. The plane's bottom edge runs
 // along 問3's "-1"'s row, the x axis's numbers over it and the prompts'
-// band under it. Listed so that a new one, or one of these mended, shows.
+// band under it. 問4's x "-1" (26 wide) has its grid column through it on a
+// halo above the axis, y = ½x² crossing it; below the axis the point
+// (-1, -0.5) stands on its tick, and a third of a step either way does not
+// take its ink 3 units clear of the column. Listed so that a new one, or
+// one of these mended, shows.
 const std::map<std::string, std::vector<std::string>> kStillBreaking{
     {"palisteo",
-     {"key 366: y number at (545, 615) breaks kOverLabel, kHaloOverMark",
-      "key 432: y number at (527, 422) breaks kHaloOverMark, kNearMark",
+     {"key 366: y number at (537, 611) breaks kOverLabel, kHaloOverMark, kAlongText",
+      "key 432: x number at (505, 292) breaks kAlongText",
+      "key 432: y number at (524, 406) breaks kHaloOverMark, kAlongText, kNearMark",
       "key 432: y number at (524, 356) breaks kHaloOverMark, kAlongText, kNearMark"}},
     {"quendral", {}},
     {"orvenna", {}}};
 // What the figure check sees of them.
 const std::map<std::string, std::vector<std::string>> kStillFaulty{
     {"palisteo",
-     {"palisteo key 366: grid line through \"-1\" (547, 617) in the middle third of its width: visible line (568, 543)-(568, 638)",
-      "palisteo key 432: grid line through \"-2\" (528, 424) in the middle third of its width: visible line (550, 321)-(550, 459)",
-      "palisteo key 366: halo over the plane's edge: \"-1\" (545, 615)",
-      "palisteo key 432: halo over a dot at (525, 425): \"-2\" at (528.433, 423.751)",
+     {"palisteo key 432: grid line through \"-2\" (526, 408) in the middle third of its width: visible line (550, 292)-(550, 459)",
+      "palisteo key 366: halo over the plane's edge: \"-1\" (537, 611)",
+      "palisteo key 432: halo over a dot at (525, 425): \"-2\" at (525.762, 407.751)",
+      "palisteo key 432: halo over a dot at (532, 400): \"-2\" at (525.762, 407.751)",
       "palisteo key 432: halo over a dot at (540, 375): \"-1\" at (525.762, 357.977)",
       "palisteo key 432: halo over a dot at (550, 350): \"-1\" at (525.762, 357.977)",
       "palisteo key 432: halo over a dot at (525, 350): \"-1\" at (525.762, 357.977)"}},
@@ -2103,7 +2115,7 @@ TEST(Figures, EveryFigureOfEveryTourReadsWhole) {
     for (const std::string& fault : faults)
       for (const char* kind : {"curve breaks", "line broken", "line ends at", "line runs into",
                                "minus between", "ground over the plane", "ground over a table",
-                               "ground", "dot over", "number near", "halo over", "line along", "grid line through", "number at the plane's edge", "\"0\"",
+                               "ground", "dot over", "number near", "halo over", "line along", "grid line through", "grid line into", "number at the plane's edge", "\"0\"",
                                "numbers under the plane's size", "number set smaller",
                                "axis number left out", "axis number", "axis drawn", "label in the prompt",
                                "text past", "erased"})
@@ -2308,10 +2320,12 @@ TEST(Figures, ReportsFiguresDrawnBrokenOrCrowdingTheirLabels) {
        "test key 0: line along \"7\" (204, 303) through the middle third"},
       {halo(200, 300, "7") + "DrawLine\t100\t305\t400\t305\tline\t0\t0\t3\nKey\t13\n", ""},
       // A grid line (a unit wide) upright through its middle third reads as
-      // a stroke of it; through its side, it does not; a guide along its
-      // tick (above) is what a halo is for.
+      // a stroke of it, and so does one that ends just short of its ink in
+      // line with it; through its side, it does not.
       {halo(200, 300, "7") + "DrawLine\t215.5\t250\t215.5\t350\tline\t0\t0\t1\nKey\t13\n",
        "test key 0: grid line through \"7\" (204, 303) in the middle third of its width"},
+      {halo(200, 300, "7") + "DrawLine\t215.5\t200\t215.5\t300\tline\t0\t0\t1\nKey\t13\n",
+       "test key 0: grid line into \"7\" (204, 303)"},
       {halo(200, 300, "7") + "DrawLine\t209.5\t250\t209.5\t350\tline\t0\t0\t1\nKey\t13\n", ""},
       // A number's ink within 2 of the plane's edge line (the right one); on
       // a halo, its margin over that line, or over a corner.

@@ -246,16 +246,21 @@ bool MarkIn(const Figure& f, const LabelQuery& q, const InkBox& box) {
   return false;
 }
 
-// The rows of the plane's thin grid lines (a unit wide, half a unit before
-// each row of the grid) that pass through the band from y0 to y1.
-std::vector<Num> GridRows(const FigurePlane& p, Num y0, Num y1) {
-  std::vector<Num> rows;
-  if (!p.grid || p.unit <= 0) return rows;
-  for (Num k = std::ceil((p.originY - y1 - 1) / p.unit); k <= (p.originY - y0 + 1) / p.unit; ++k) {
-    const Num y = p.originY - p.unit * k - 0.5f;
-    if (y + 0.5f > y0 && y - 0.5f < y1 && y >= p.top - 1 && y <= p.bottom) rows.push_back(y);
+// The rows (or `columns`) of the plane's thin grid lines (a unit wide, half
+// a unit before each row or column of the grid) that pass through the band
+// from `from` to `to` down (or across) the screen.
+std::vector<Num> GridLines(const FigurePlane& p, Num from, Num to, bool columns = false) {
+  std::vector<Num> lines;
+  if (!p.grid || p.unit <= 0) return lines;
+  // (A row at originY - unit k, a column at originX + unit k.)
+  const Num origin = columns ? p.originX : p.originY, sign = columns ? 1.0f : -1.0f;
+  const Num first = columns ? p.left : p.top, last = columns ? p.right : p.bottom;
+  const Num a = sign * (from - origin) / p.unit, b = sign * (to - origin) / p.unit;
+  for (Num k = std::floor(std::min(a, b)) - 1; k <= std::max(a, b) + 1; ++k) {
+    const Num at = origin + sign * p.unit * k - 0.5f;
+    if (at + 0.5f > from && at - 0.5f < to && at >= first - 1 && at <= last) lines.push_back(at);
   }
-  return rows;
+  return lines;
 }
 
 // Whether a line or curve, or a row of the grid, runs along the ink (within
@@ -265,7 +270,7 @@ constexpr Num kAlongSlope = 0.58f;
 bool AlongText(const Figure& f, const InkBox& ink) {
   const Num third = (ink.y1 - ink.y0) / 3;
   const InkBox middle{ink.x0, ink.y0 + third, ink.x1, ink.y1 - third};
-  if (ink.x1 > f.Plane().left && ink.x0 < f.Plane().right && !GridRows(f.Plane(), middle.y0, middle.y1).empty())
+  if (ink.x1 > f.Plane().left && ink.x0 < f.Plane().right && !GridLines(f.Plane(), middle.y0, middle.y1).empty())
     return true;
   for (const FigureStroke& s : f.Plane().strokes) {
     if (s.part == kAxesPart || s.points.size() < 2 || !Overlap(s.reach, middle)) continue;
@@ -275,6 +280,22 @@ bool AlongText(const Figure& f, const InkBox& ink) {
           StrokeBoxDistance(FigureStroke{{a, b}, s.half, s.part, s.drawn, ReachOf({a, b}, s.half)}, middle, 0) < 0)
         return true;
     }
+  }
+  return false;
+}
+
+// Whether a column of the grid, or a straight line of the figure within 30
+// degrees of upright, runs through the ink or within kMarkWhite of its
+// sides: under a halo it reads as a stroke of it ("-|2", a 1 drawn on its
+// grid line or along a line on its tick line).
+bool UprightThrough(const Figure& f, const InkBox& ink) {
+  const InkBox wide{ink.x0 - kMarkWhite, ink.y0, ink.x1 + kMarkWhite, ink.y1};
+  if (ink.y1 > f.Plane().top && ink.y0 < f.Plane().bottom && !GridLines(f.Plane(), wide.x0, wide.x1, true).empty())
+    return true;
+  for (const FigureStroke& s : f.Plane().strokes) {
+    if (s.part == kAxesPart || s.points.size() != 2 || !Overlap(s.reach, wide)) continue;
+    const ScreenPoint a = s.points[0], b = s.points[1];
+    if (Level({a.y, a.x}, {b.y, b.x}, kAlongSlope) && StrokeBoxDistance(s, wide, 0) < 0) return true;
   }
   return false;
 }
@@ -462,6 +483,7 @@ class Judge {
   Judge(const Figure& f, const LabelQuery& q, const PlaceWeights& w, const std::vector<Candidate>& places)
       : f_(f), q_(q), w_(w) {
     number_ = q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber || q.kind == LabelKind::kOrigin;
+    axisNumber_ = q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber;
     value_ = number_ || (q.kind == LabelKind::kFigure && q.marked);
     height_ = q.cells.y1 - q.cells.y0;
     // Nearer to another label along its row than this reads as a space (0.6
@@ -580,7 +602,9 @@ class Judge {
     if (q_.minus && LineIntoMinus(p.offset, atInk, halo ? InkBox{} : GroundPainted(g))) broken.Add(Rule::kLineIntoMinus);
     // On a halo: no mark under it, no line along its text.
     if (halo && MarkIn(f_, q_, Grown(at, kLabelMargin))) broken.Add(Rule::kHaloOverMark);
-    if (halo && (AlongText(f_, atInk) || ThroughMinus(p.offset))) broken.Add(Rule::kAlongText);
+    if (halo && (AlongText(f_, atInk) || ThroughMinus(p.offset) ||
+                 (axisNumber_ && UprightThrough(f_, atInk))))
+      broken.Add(Rule::kAlongText);
     if (lost()) return v;
     // What is drawn, or will be: through its text, under its ground (more
     // than the edge of its ink), beside it. (A halo is for what crosses it.)
@@ -604,7 +628,7 @@ class Judge {
       // (A point keeps a little more clear of its ink: its glyphs' cells.)
       const bool point = s.part >= 0 && f_.Plane().parts[static_cast<size_t>(s.part)] == PartKind::kPoint;
       const Num d = StrokeBoxDistance(s, point ? Grown(atInk, 1.5f) : atInk, 2 * kLabelMargin);
-      if (d < 0) {
+      if (d < (axisNumber_ && !axis ? kCurveWhite : 0)) {
         if (!halo) broken.Add(Rule::kCrossed);
       } else if (s.drawn && !axis && !halo && Overlap(s.reach, painted) && Covers(s, painted)) {
         broken.Add(Rule::kOverDrawn);
@@ -739,7 +763,7 @@ class Judge {
         if (into(s->points[i - 1], s->points[i], s->half, s->drawn)) return true;
     }
     const FigurePlane& p = f_.Plane();
-    for (Num y : GridRows(p, zone.y0 - 0.5f, zone.y1 + 0.5f))
+    for (Num y : GridLines(p, zone.y0 - 0.5f, zone.y1 + 0.5f))
       if (into({p.left, y}, {p.right, y}, 0.5f, true)) return true;
     return false;
   }
@@ -747,7 +771,7 @@ class Judge {
   const Figure& f_;
   const LabelQuery& q_;
   const PlaceWeights& w_;
-  bool number_ = false, value_ = false, owned_ = false;
+  bool number_ = false, axisNumber_ = false, value_ = false, owned_ = false;
   Num height_ = 0, apart_ = 0, beside_ = 0;
   std::pair<bool, bool> ownSide_;
   std::vector<const FigureStroke*> nearby_, kin_;
@@ -777,19 +801,21 @@ std::vector<Candidate> ShiftedPlaces(const Figure& f, const LabelQuery& q, const
 }
 
 // A label's places, stage by stage (label_places.h): a figure label's, a
-// letter's and the "0"'s in one; an axis number's in five, of which the
-// halo's (the third) are those on its tick, judged on a halo. Each stage is
-// made only when the ones before it have no clear place.
+// letter's and the "0"'s in one; an axis number's in six, of which the
+// halo's (the third and the sixth) are those of the first and the fifth,
+// judged on a halo. Each stage is made only when the ones before it have no
+// clear place.
 struct Stage {
   std::vector<Candidate> places;
   bool halo = false;
 };
 int StageCount(const LabelQuery& q) {
-  return q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber ? 5 : 1;
+  return q.kind == LabelKind::kXNumber || q.kind == LabelKind::kYNumber ? 6 : 1;
 }
 // (One kept by its tick is never out along its tick line.)
 bool Asked(const LabelQuery& q, int stage) { return !q.byItsTick || stage != 1; }
-Stage StageOf(const Figure& f, const LabelQuery& q, const PlaceWeights& w, int k, const Stage& first) {
+Stage StageOf(const Figure& f, const LabelQuery& q, const PlaceWeights& w, int k, const Stage& first,
+              const Stage& last) {
   Stage stage;
   std::vector<Candidate>& places = stage.places;
   const bool xAxis = q.kind == LabelKind::kXNumber;
@@ -821,28 +847,27 @@ Stage StageOf(const Figure& f, const LabelQuery& q, const PlaceWeights& w, int k
           for (Candidate& c : ShiftedPlaces(f, q, w, along(side * lift), side > 0 ? 1000 : 0)) places.push_back(c);
       }
       break;
-    default:  // Off its tick along its axis, by a third of a grid step at most.
+    case 4:  // Off its tick along its axis, by a third of a grid step at most.
       for (Num d = 2; d <= f.Plane().unit / 3; d += 2)
         for (Num side : {-1.0f, 1.0f})
           for (Candidate& c : ShiftedPlaces(f, q, w, along(side * d), w.perUnitAway * d)) places.push_back(c);
       break;
+    default:  // Off its tick, on a halo.
+      return {last.places, true};
   }
   places = Sorted(std::move(places));
   return stage;
 }
 
 // Of the places, judged on their grounds or on halos, the one of least cost
-// among those that break fewest rules.
-// (Only of those that break fewer than `fewer` rules, where given: the
-// others are given up as soon as they break as many. None: no place, on
-// no halo, breaking kCrossed.)
-LabelPlace Best(const Figure& f, const LabelQuery& q, const PlaceWeights& w, const Stage& stage,
-                int fewer = kRuleCount + 2) {
+// among those that break fewest rules. (None: no place, on no halo,
+// breaking kCrossed.)
+LabelPlace Best(const Figure& f, const LabelQuery& q, const PlaceWeights& w, const Stage& stage) {
   LabelPlace best;
   best.broken.Add(Rule::kCrossed);  // (no place at all)
   if (stage.places.empty()) return best;
   const Judge judge(f, q, w, stage.places);
-  int fewest = fewer - 1;
+  int fewest = kRuleCount + 1;
   Num least = 1e30f;
   for (const Candidate& p : stage.places) {
     // Places come cheapest first: once a clear place is found, none that
@@ -864,23 +889,17 @@ LabelPlace Best(const Figure& f, const LabelQuery& q, const PlaceWeights& w, con
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
   // (Where none is clear: the first stage's best, or for an axis number,
   // which is then drawn on a halo, the best on its tick on a halo; or off
-  // its tick on a halo where that breaks fewer rules, but some: off its
-  // tick, a halo is no place of its own, only the least broken.)
+  // its tick on a halo where that breaks fewer rules.)
   std::optional<LabelPlace> fewest;
   Stage first, last;
   for (int k = 0; k < StageCount(q); ++k) {
     if (!Asked(q, k)) continue;
-    Stage stage = StageOf(f, q, w, k, first);
+    Stage stage = StageOf(f, q, w, k, first, last);
     const LabelPlace p = Best(f, q, w, stage);
     if (p.Clear()) return p;
-    if (!fewest || stage.halo) fewest = p;
+    if (!fewest || (stage.halo && (k == 2 || (p.onHalo && p.broken.Count() < fewest->broken.Count())))) fewest = p;
     if (k == 0) first = stage;
     last = std::move(stage);
-  }
-  if (StageCount(q) > 1 && fewest->broken.Count() > 1) {
-    last.halo = true;
-    const LabelPlace off = Best(f, q, w, last, fewest->broken.Count());
-    if (off.onHalo && off.broken.Any()) fewest = off;
   }
   return *fewest;
 }

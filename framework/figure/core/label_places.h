@@ -15,14 +15,15 @@
 //    three grid units, a value the lesson marks on an axis a little further;
 //    an x number otherwise not: further down it reads as a y number);
 // 3. on a halo at one of its places on its tick, where what crosses it does
-//    so steeply and no mark is within its reach;
+//    so aslant and no mark is within its reach;
 // 4. where a line of the figure runs along its tick line through it (an
 //    arrow or a guide drawn on it): just beside that line, across it by half
 //    its size and a margin, where it reads as that line's value;
 // 5. off its tick along its axis by at most a third of a grid step (so
-//    nearer its own tick than any other).
+//    nearer its own tick than any other);
+// 6. at those places on a halo, as in the third stage.
 // Where no stage has such a place, it stands on a halo where it breaks
-// fewest rules: on its tick, or off it as in the fifth stage where that
+// fewest rules: on its tick, or off it as in the sixth stage where that
 // breaks fewer; of those, where its ink comes least into the white around
 // the marks. It is recorded as breaking them (the figure's check fails).
 //
@@ -69,6 +70,10 @@ inline constexpr Num kNumberReach = 12;
 inline constexpr Num kMarkedReach = 2 * kNumberReach;
 // The white a number keeps from every mark of its figure (kNearMark).
 inline constexpr Num kMarkWhite = 3;
+// The white an axis's number keeps between its ink and a line or curve
+// passing it on its ground (drawn later, over the ground): touching, a 1
+// reads as a stroke of the curve.
+inline constexpr Num kCurveWhite = 1;
 // How far at most a value a figure's label gives its own part stands from
 // that part (kAwayFromOwn): a third of its height, and for a small one this
 // much, room for its ground's margins between its ink and the part.

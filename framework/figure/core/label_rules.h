@@ -3,7 +3,8 @@
 //
 // The rules, every one of which rules a place out where another is clear:
 // - kCrossed: something of the figure crosses its text, now or at a later
-//   step of the screen (the figure carries what is still to come);
+//   step of the screen (the figure carries what is still to come), or for
+//   an axis's number passes within kCurveWhite of its ink;
 // - kOverDrawn: its ground (its cells and a margin, as the pixels it
 //   paints) covers more than the edge of a line already drawn (an edge of
 //   the plane included, and for an axis letter the heavy grid lines; not
@@ -39,10 +40,13 @@
 // - kAlongText: on a halo, a line or curve runs along its text (within 30
 //   degrees of level) through the middle third of its height, where it reads
 //   as a minus or hides one; or one of the figure's crosses its minus at any
-//   slope, where the minus is lost. A halo is for what crosses a number steeply
-//   (a grid line across a y number's digits, a curve's branch passing
-//   across): a place on a halo is judged by every rule but kCrossed and
-//   kOverDrawn, and by kHaloOverMark and kAlongText besides;
+//   slope, where the minus is lost; or a straight line within 30 degrees of
+//   upright (a grid column, a line on an x number's tick line) runs through
+//   its ink or within kMarkWhite of it, where it reads as a stroke of it
+//   ("-|2", a 1 on its own grid line). A halo is for what crosses a number
+//   aslant (a curve's branch passing across): a place on a halo is judged by
+//   every rule but kCrossed and kOverDrawn, and by kHaloOverMark and
+//   kAlongText besides;
 // - kNearMark: a number (an axis's, the "0", a value a lesson marks) keeps
 //   kMarkWhite (3) units of white between its ink and every dot, ring,
 //   point, arrowhead and end of a line or curve of its figure, drawn before

@@ -222,7 +222,12 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
       {"its ink within 3 of a dot drawn later", {Rule::kNearMark}, LabelKind::kXNumber, xOne, {0, 3},
        [](Figure& f) { f.Carry({{592, 320}}, 2, kLoosePart, false); }},
       {"its ink within 3 of a line's end", {Rule::kNearMark}, LabelKind::kXNumber, xOne, {0, 3},
-       [](Figure& f) { Line(f, {620, 320}, {591, 320}, false); }},
+       [](Figure& f) { Line(f, {620, 320}, {592, 320}, false); }},
+      // A line passing its ink on its ground keeps a unit of white.
+      {"a line drawn later passing half a unit from its ink", {Rule::kCrossed}, LabelKind::kYNumber, yOne, {0, 0},
+       [](Figure& f) { Line(f, {493, 200}, {493, 320}, false); }},
+      {"a line drawn later passing a unit from it", {}, LabelKind::kYNumber, yOne, {0, 0},
+       [](Figure& f) { Line(f, {493.5f, 200}, {493.5f, 320}, false); }},
       {"its ink 4 from a dot", {}, LabelKind::kXNumber, xOne, {0, 3},
        [](Figure& f) { f.Carry({{594, 320}}, 2, kLoosePart, false); }},
       // A minus a line runs into.
@@ -232,14 +237,22 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
        [](Figure& f) { f = PlaneFigure(true); }, true, true},
       {"its grid row wiped by its ground to half its height before it", {}, LabelKind::kYNumber, yOne, {0, 0},
        [](Figure& f) { f = PlaneFigure(true); }, false, true},
-      // A halo's own rules: an arrow under it, steep, so that no line runs
-      // along its text; a line through its middle at 20 degrees and at 40.
+      // A halo's own rules: an arrow under it, at 45 degrees, so that no
+      // line runs along or up through its text; a line through its middle
+      // at 20 degrees and at 40; an upright one (its grid column) through
+      // it, or beside it within the white it keeps.
       {"on a halo over an arrow's shaft", {Rule::kHaloOverMark}, LabelKind::kXNumber, xOne, {0, 3},
        [](Figure& f) {
          const int arrow = f.NewPart(PartKind::kArrow);
-         for (const auto& [a, b] : ArrowSegments({576, 200}, {584, 440}, kHeadLength)) Line(f, a, b, false, arrow);
+         for (const auto& [a, b] : ArrowSegments({520, 260}, {660, 400}, kHeadLength)) Line(f, a, b, false, arrow);
        },
        true},
+      {"on a halo, its grid column through it", {Rule::kAlongText}, LabelKind::kXNumber, {572, 304, 588, 330},
+       {0, 3}, [](Figure& f) { f = PlaneFigure(true); }, true},
+      {"on a halo, an upright line's ink 1.5 beside its ink", {Rule::kAlongText}, LabelKind::kXNumber, xOne,
+       {0, 3}, [](Figure& f) { Line(f, {592, 250}, {592, 350}, false); }, true},
+      {"on a halo, the line 4 beside it", {}, LabelKind::kXNumber, xOne, {0, 3},
+       [](Figure& f) { Line(f, {594.5f, 250}, {594.5f, 350}, false); }, true},
       {"on a halo, a line through its middle at 20 degrees", {Rule::kAlongText}, LabelKind::kYNumber, yOne, {0, 0},
        [](Figure& f) { Line(f, {425.6f, 280.5f}, {538.4f, 239.5f}, false); }, true},
       {"on a halo, a line through its middle at 40 degrees", {}, LabelKind::kYNumber, yOne, {0, 0},
@@ -252,7 +265,10 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
       {"on a halo, a steep line through its minus", {Rule::kAlongText}, LabelKind::kYNumber, yMinus, {0, 0},
        [](Figure& f) { Line(f, {452, 220}, {452, 300}, false); }, true, true, yMinusInk, {442, 259, 462, 261},
        {470, 249, 482, 271}},
-      {"on a halo, a steep line through its digits", {}, LabelKind::kYNumber, yMinus, {0, 0},
+      {"on a halo, a line at 45 degrees through its digits", {}, LabelKind::kYNumber, yMinus, {0, 0},
+       [](Figure& f) { Line(f, {456, 240}, {496, 280}, false); }, true, true, yMinusInk, {442, 259, 462, 261},
+       {470, 249, 482, 271}},
+      {"on a halo, an upright line through its digits", {Rule::kAlongText}, LabelKind::kYNumber, yMinus, {0, 0},
        [](Figure& f) { Line(f, {476, 220}, {476, 300}, false); }, true, true, yMinusInk, {442, 259, 462, 261},
        {470, 249, 482, 271}},
       {"the same dot, its ink measured whole", {Rule::kNearMark}, LabelKind::kYNumber, yMinus, {0, 0},
@@ -289,9 +305,10 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
 // (across its axis only where a curve passing across it is all there is),
 // never over a mark or with a line along its text; where a line runs along
 // its tick line through it, just beside that line; then off its tick along
-// its axis by a third of a grid step at most; else on a halo where it
-// breaks fewest rules, on its tick where off it breaks as many (or none),
-// breaking the rules it names (the figure's check fails on it).
+// its axis by a third of a grid step at most, on its ground or on a halo;
+// else on a halo where it breaks fewest rules, on its tick where off it
+// breaks as many, breaking the rules it names (the figure's check fails on
+// it).
 TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
   enum Stands { kClear, kHalo, kBreaking };
   const InkBox xOne{572, 304, 588, 330};
@@ -316,15 +333,15 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
        [](ScreenPoint p) { return p.x == 0 && p.y == 3; }},
       {"crossed below: above", LabelKind::kXNumber, xOne, [](Figure& f) { Line(f, {560, 320}, {600, 320}, false); },
        kClear, [](ScreenPoint p) { return p.x == 0 && p.y == -37; }},
-      {"crossed steeply by a guide along its whole tick line: on a halo at its place", LabelKind::kXNumber, xOne,
-       [&](Figure& f) { Line(f, alongTick.first, alongTick.second, false); }, kHalo,
-       [](ScreenPoint p) { return p.y == 3; }},
-      {"the guide and a dot below: a halo above", LabelKind::kXNumber, xOne,
+      {"a guide along its whole tick line (on a halo, a stroke of it): beside the guide", LabelKind::kXNumber, xOne,
+       [&](Figure& f) { Line(f, alongTick.first, alongTick.second, false); }, kClear,
+       [](ScreenPoint p) { return p.x == -12 && p.y == 3; }},
+      {"the guide and a dot below: beside the guide above", LabelKind::kXNumber, xOne,
        [&](Figure& f) {
          Line(f, alongTick.first, alongTick.second, false);
          f.Carry({{580, 318}}, 5, f.NewPart(PartKind::kPoint), false);
        },
-       kHalo, [](ScreenPoint p) { return p.y < 0; }},
+       kClear, [](ScreenPoint p) { return p.x == -12 && p.y < 0; }},
       {"an arrowhead under either halo: beside the guide, right of it", LabelKind::kXNumber, xOne,
        [&](Figure& f) {
          Line(f, alongTick.first, alongTick.second, false);
@@ -337,11 +354,11 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
          Line(f, {576, 200}, {584, 400}, false);
          headsBeside(f);
        },
-       kClear, [](ScreenPoint p) { return p.y == 3 && std::fabs(p.x) >= 2 && std::fabs(p.x) <= 40.0f / 3; }},
-      {"and points either side of its tick: on a halo off its tick, breaking fewer rules than on it",
-       LabelKind::kXNumber, xOne,
+       kClear, [](ScreenPoint p) { return std::fabs(p.x) >= 2 && std::fabs(p.x) <= 40.0f / 3; }},
+      {"a narrow one, the guide, and points either side: on a halo off its tick, breaking fewer rules than on it",
+       LabelKind::kXNumber, {574, 304, 586, 330},
        [&](Figure& f) {
-         Line(f, {576, 200}, {584, 400}, false);
+         Line(f, alongTick.first, alongTick.second, false);
          headsBeside(f);
          for (Num x : {564.0f, 596.0f})
            for (Num y : {282.0f, 318.0f}) f.Carry({{x, y}}, 4, f.NewPart(PartKind::kPoint), false);
@@ -354,9 +371,9 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
          for (const auto& [a, b] : ArrowSegments({300, 260}, {700, 260}, kHeadLength)) Line(f, a, b, false, arrow);
        },
        kClear, [](ScreenPoint p) { return p.y == -17 && p.x <= 3; }},
-      {"a line along its text's middle off its tick line: no halo, breaking", LabelKind::kYNumber,
-       {474, 247, 490, 273}, [](Figure& f) { Line(f, {300, 263}, {700, 263}, false); }, kBreaking,
-       [](ScreenPoint p) { return p.x == 0 || p.x == 3; }, {Rule::kAlongText}},
+      {"a line along its text's middle off its tick line: on a halo off its tick, the line out of its middle",
+       LabelKind::kYNumber, {474, 247, 490, 273}, [](Figure& f) { Line(f, {300, 263}, {700, 263}, false); }, kHalo,
+       [](ScreenPoint p) { return p.y != 0 && std::fabs(p.y) <= 40.0f / 3; }},
       {"a dot below, a curve passing across its place above: on a halo above", LabelKind::kXNumber, xOne,
        [](Figure& f) {
          f.Carry({{580, 318}}, 5, f.NewPart(PartKind::kPoint), false);
@@ -367,8 +384,8 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
        [](Figure& f) {
          f.Carry({{580, 318}}, 5, f.NewPart(PartKind::kPoint), false);
          const int curve = f.NewPart(PartKind::kCurve);
-         Line(f, {570, 260}, {578, 300}, false, curve);
-         Line(f, {578, 300}, {600, 260}, false, curve);
+         Line(f, {556, 265}, {578, 300}, false, curve);
+         Line(f, {578, 300}, {600, 265}, false, curve);
        },
        kBreaking, [](ScreenPoint) { return true; }, {Rule::kAcrossNotEmpty}},
       {"a y number beside points at its value on both sides: out along its tick line past the one on its side",
@@ -415,8 +432,9 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
 
 // A parabola's vertex under a halo: an x number at the origin's tick
 // crossed steeply stands on a halo there, but not where the parabola the
-// figure carries has its vertex under it (there it stands off its tick).
+// figure carries has its vertex under it.
 TEST(LabelPlaces, NoHaloOverAParabolasVertex) {
+  ScreenPoint halo;
   for (bool parabola : {false, true}) {
     Figure f = PlaneFigure();
     if (parabola) {
@@ -424,11 +442,15 @@ TEST(LabelPlaces, NoHaloOverAParabolasVertex) {
       s.curves = {GraphSetup{.a = 4}};
       f.Declare(s, 2);
     }
-    Line(f, {494, 280}, {506, 360}, false);
-    const LabelPlace p = PlaceLabel(f, {LabelKind::kXNumber, {492, 302, 508, 328}});
-    EXPECT_EQ(p.onHalo, !parabola) << parabola << ": " << p.broken.Names() << " at " << p.offset.x << ", " << p.offset.y;
-    EXPECT_TRUE(p.Clear()) << parabola << ": " << p.broken.Names();
-    EXPECT_EQ(p.offset.x != 0, parabola) << parabola;
+    Line(f, {470, 290}, {530, 350}, false);
+    const LabelQuery q{LabelKind::kXNumber, {492, 302, 508, 328}};
+    if (!parabola) {
+      const LabelPlace p = PlaceLabel(f, q);
+      EXPECT_TRUE(p.onHalo && p.Clear() && p.offset.x == 0) << p.broken.Names() << " at " << p.offset.x;
+      halo = p.offset;
+    } else {
+      EXPECT_TRUE(RulesAt(f, q, halo, true).Has(Rule::kHaloOverMark));
+    }
   }
 }
 
@@ -472,4 +494,5 @@ TEST(LabelPlaces, LettersTakeTheirFirstClearPlace) {
 }
 
 }  // namespace
+
 }  // namespace lessons
