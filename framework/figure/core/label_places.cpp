@@ -888,8 +888,9 @@ LabelPlace Best(const Figure& f, const LabelQuery& q, const PlaceWeights& w, con
 
 LabelPlace PlaceLabel(const Figure& f, const LabelQuery& q, const PlaceWeights& w) {
   // (Where none is clear: the first stage's best, or for an axis number,
-  // which is then drawn on a halo, the best on its tick on a halo; or off
-  // its tick on a halo where that breaks fewer rules.)
+  // which is then drawn on a halo, the best on its tick on a halo (the
+  // third stage's, k = 2); or off its tick on a halo (the sixth's) where
+  // that breaks fewer rules.)
   std::optional<LabelPlace> fewest;
   Stage first, last;
   for (int k = 0; k < StageCount(q); ++k) {
