@@ -247,6 +247,15 @@ TEST(LabelPlaces, EachNumberRuleRulesOutAPlaceByName) {
          for (const auto& [a, b] : ArrowSegments({520, 260}, {660, 400}, kHeadLength)) Line(f, a, b, false, arrow);
        },
        true},
+      {"on a halo at the origin's tick, a line across it at 45 degrees", {}, LabelKind::kXNumber,
+       {492, 302, 508, 328}, {0, 3}, [](Figure& f) { Line(f, {470, 290}, {530, 350}, false); }, true},
+      {"the same over the vertex of a parabola the figure carries", {Rule::kHaloOverMark}, LabelKind::kXNumber,
+       {492, 302, 508, 328}, {0, 3},
+       [](Figure& f) {
+         f.Declare(PlaneSetup{.curves = {GraphSetup{.a = 4}}}, 2);
+         Line(f, {470, 290}, {530, 350}, false);
+       },
+       true},
       {"on a halo, its grid column through it", {Rule::kAlongText}, LabelKind::kXNumber, {572, 304, 588, 330},
        {0, 3}, [](Figure& f) { f = PlaneFigure(true); }, true},
       {"on a halo, an upright line's ink 1.5 beside its ink", {Rule::kAlongText}, LabelKind::kXNumber, xOne,
@@ -426,30 +435,6 @@ TEST(LabelPlaces, AxisNumbersStandOnTheirTicksAndOnNarrowHalos) {
     EXPECT_TRUE(r.at(p.offset)) << r.what << ": (" << p.offset.x << ", " << p.offset.y << ")";
     if (r.kind == LabelKind::kXNumber && r.stands == kHalo) {
       EXPECT_EQ(p.offset.x, 0) << r.what;
-    }
-  }
-}
-
-// A parabola's vertex under a halo: an x number at the origin's tick
-// crossed steeply stands on a halo there, but not where the parabola the
-// figure carries has its vertex under it.
-TEST(LabelPlaces, NoHaloOverAParabolasVertex) {
-  ScreenPoint halo;
-  for (bool parabola : {false, true}) {
-    Figure f = PlaneFigure();
-    if (parabola) {
-      PlaneSetup s;
-      s.curves = {GraphSetup{.a = 4}};
-      f.Declare(s, 2);
-    }
-    Line(f, {470, 290}, {530, 350}, false);
-    const LabelQuery q{LabelKind::kXNumber, {492, 302, 508, 328}};
-    if (!parabola) {
-      const LabelPlace p = PlaceLabel(f, q);
-      EXPECT_TRUE(p.onHalo && p.Clear() && p.offset.x == 0) << p.broken.Names() << " at " << p.offset.x;
-      halo = p.offset;
-    } else {
-      EXPECT_TRUE(RulesAt(f, q, halo, true).Has(Rule::kHaloOverMark));
     }
   }
 }
